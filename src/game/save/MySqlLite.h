@@ -1,0 +1,57 @@
+// The save store: every value that outlives a run, by save key, in one table of an SQLite file.
+// Callers change `data` in place and then `flush`. Failures show on the store's own panel, never to callers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/save/SaveValue.h"
+
+namespace tovra {
+
+class OneSQL;
+class SaveTransfer;
+
+class MySqlLite {
+ public:
+  using SendCallback = std::function<void(bool ok, const std::string& savekey, const std::string& rand_id)>;
+  using ResultCallback = std::function<void(bool ok)>;
+
+  /// Opens the store of that prefix, or gives the one that is open. It closes with its last holder.
+  static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix);
+  /// The first open store, or null.
+  static MySqlLite* getInstance();
+  ~MySqlLite();
+
+  SaveData data;
+  /// A received save has been installed: nothing more is written until the app restarts.
+  bool torikomiSaikidou = false;
+
+  /// Writes the keys that changed, in one transaction.
+  void flush();
+  /// Copies the database over its backup if anything was written since the last copy.
+  void backupEXE();
+
+  /// The save transfer. Each operation calls back exactly once; one that is refused because another is
+  /// under way does so at once, with a failure.
+  void sendSaveData(SendCallback res_func);
+  void sendSaveCan(const std::string& savekey, const std::string& rand_id, ResultCallback res_func);
+  void getSaveData(const std::string& savekey, const std::string& rand_id, ResultCallback res_func);
+
+  /// The back end: files, connections and plain SQL.
+  OneSQL& oneSQL() { return *oneSQL_; }
+  const std::string& tableName() const { return table_; }
+
+ private:
+  explicit MySqlLite(const std::string& appPrefix);
+  void load();
+  SaveTransfer& transfer();
+
+  std::shared_ptr<OneSQL> oneSQL_;
+  std::string table_;
+  SaveData dataLast_;  ///< each value as last loaded or written
+  std::unique_ptr<SaveTransfer> transfer_;
+};
+
+}  // namespace tovra
