@@ -2,13 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/Signal.h"
 
 namespace rt {
 
+struct AppConfig;
+struct HostSettings;
+class Audio;
+class Device;
+class HttpTransport;
 class Library;
 class Stage;
+class Storage;
+class TimerQueue;
 
 enum class Key { Back, Other };
 
@@ -17,11 +28,21 @@ struct KeyEvent {
   bool defaultPrevented = false;  ///< left alone, the back key exits the app
 };
 
-/// There is one at a time.
+/// There is one at a time, but a process may run several in turn. So whatever the game keeps in a static
+/// must be cleared by the destructor of something that is on the stage or was given to `keep`.
 class App {
  public:
+  /// Throws AssetError for malformed art.
+  explicit App(const AppConfig& config);
+  /// Clears the stage and drops what was kept, while every service still works.
+  ~App();
+
   Stage& stage();
   Library& library();
+  Audio& audio();
+  Storage& storage();
+  Device& device();
+  const HostSettings& hosts() const;
 
   /// Ticks a second; at 0 there are none, while timers, input and drawing go on.
   int frameRate() const;
@@ -30,17 +51,57 @@ class App {
   /// Milliseconds since launch, and since 1970.
   std::int64_t uptime() const;
   std::int64_t wallTime() const;
+  /// The calendar where the player is: now, or at a wall-clock time.
+  LocalTime localTime() const { return localTime(wallTime()); }
+  LocalTime localTime(std::int64_t wallTime) const;
   /// Uniform in [0, 1).
   double random();
 
+  /// Says that the game needs a "picture", "clip", "sound" or "file" that it cannot find, and goes on
+  /// without. The host hears of each once.
+  void reportMissing(std::string_view kind, std::string_view name);
+
+  /// Owns `object` for the rest of the run. The last one kept is the first to go.
+  void keep(std::shared_ptr<void> object);
+
+  /// Ends the run once the current call returns to the host.
   void exit(int code);
 
   Signal<> activated;
   Signal<> deactivated;
   Signal<> exiting;
   Signal<KeyEvent&> keyDown;
+
+  // The rest is for whoever runs the app.
+
+  /// Delivers what is due between ticks: timers, HTTP replies and the ends of sounds.
+  void pump();
+  /// Milliseconds until the next timer is due, if there is one.
+  std::optional<std::int64_t> untilNextTimer();
+  /// One tick: the playheads move, then the tickers run.
+  void tick();
+
+  /// The player leaves the app, comes back to it, or closes it.
+  void suspend();
+  void resume();
+  void close();
+  void pressKey(Key key);
+  /// Set once the app has ended.
+  std::optional<int> exitCode() const;
+
+  HttpTransport& http();
+
+ private:
+  friend class Ticker;
+  friend class Timer;
+  TimerQueue& timers();
+
+  Signal<> ticked_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
+/// Throws std::logic_error while there is none.
 App& app();
 
 }  // namespace rt

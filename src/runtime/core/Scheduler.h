@@ -26,14 +26,20 @@ class Ticker {
 /// started, and they fire at frame rate 0 too. The action may restart or destroy its timer.
 class Timer {
  public:
-  /// Replaces whatever the timer was waiting to do.
+  Timer() = default;
+  Timer(Timer&&) = default;
+  Timer& operator=(Timer&&) = default;
+
+  /// Replaces whatever the timer was waiting to do. It waits at least a millisecond.
   void start(int milliseconds, std::function<void()> action);
-  void stop();
-  bool running() const;
+  void stop() { action_.reset(); }
+  bool running() const { return action_ && *action_; }
 
  private:
-  struct Pending;
-  std::shared_ptr<Pending> pending_;
+  std::shared_ptr<std::function<void()>> action_;
 };
+
+/// Calls `action` soon after the current call has returned, unless the connection is dropped first.
+Connection later(std::function<void()> action);
 
 }  // namespace rt
