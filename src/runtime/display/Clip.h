@@ -23,7 +23,9 @@
 
 namespace rt {
 
+enum class FrameAction;
 struct Layout;
+struct Track;
 class TextField;
 
 class Clip : public Container {
@@ -91,11 +93,13 @@ class Clip : public Container {
   [[noreturn]] void throwMissing(std::string_view kind, std::string_view name) const;
   void enter(int frame);
   void arrangeChildren();
+  void animate(DisplayObject& object, const Pose& resting, const Track& track) const;
   void runActions();
+  void run(FrameAction action, int target);
 
   std::shared_ptr<const Layout> layout_;
   std::vector<std::shared_ptr<DisplayObject>> placed_;  ///< in the order of the layout's children
-  std::vector<Pose> restingPoses_;                      ///< of the placed children, where there is a timeline
+  std::vector<Pose> restingPoses_;                      ///< of the placed children, as the layout puts them
   std::vector<std::pair<int, std::function<void()>>> scripts_;
   int frame_ = 1;
   bool playing_ = true;
@@ -132,6 +136,6 @@ std::vector<std::string> registeredClipClasses();
 }  // namespace rt
 
 /// Binds a class to the clips that bear its name or name it in `as`.
-#define RT_CLIP_CLASS(Class)                                                     \
-  [[maybe_unused]] static const bool Class##_registered = rt::registerClipClass( \
-      #Class, [](const rt::Layout& layout) -> rt::Clip* { return new Class(layout); })
+#define RT_CLIP_CLASS(Class)                              \
+  [[maybe_unused]] static const bool Class##_registered = \
+      rt::registerClipClass(#Class, [](const rt::Layout& layout) -> rt::Clip* { return new Class(layout); })

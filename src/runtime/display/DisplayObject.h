@@ -93,7 +93,9 @@ class DisplayObject : public Watchable, public std::enable_shared_from_this<Disp
   virtual Rect boundsThrough(const Matrix& transform) const;
   /// Both test bounds on the stage, whatever the visibility.
   bool hitTestPoint(Point stagePoint) const { return globalBounds().contains(stagePoint); }
-  bool hitTestObject(const DisplayObject& other) const { return globalBounds().touches(other.globalBounds()); }
+  bool hitTestObject(const DisplayObject& other) const {
+    return globalBounds().touches(other.globalBounds());
+  }
 
   /// Whether it can itself be the target of the pointer. Shapes and bitmaps take taps for their holder.
   bool inputEnabled() const { return inputEnabled_; }
@@ -124,6 +126,8 @@ class DisplayObject : public Watchable, public std::enable_shared_from_this<Disp
   struct Pose {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, skew = 0, alpha = 1;
   };
+  static double wrapDegrees(double degrees);
+  void place(const Matrix& placement);
   void set(double Pose::*property, double value);
   void dispatch(PointerPhase phase, PointerEvent event);
 

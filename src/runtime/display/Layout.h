@@ -14,6 +14,7 @@ namespace rt {
 
 struct Layout;
 
+enum class FrameAction { Stop, Hide, Remove, Rewind, Goto };
 enum class Ease { Linear, In, Out, InOut, Back, Bounce, Step };
 
 /// The keys of one property of a child, in frame order.
@@ -63,7 +64,7 @@ struct Layout : std::enable_shared_from_this<Layout> {
     int frame;
   };
   struct Action {
-    enum class Kind { Stop, Hide, Remove, Rewind, Goto };
+    using Kind = FrameAction;
     int frame;
     Kind kind;
     int target = 0;  ///< the frame that Goto plays on from

@@ -34,7 +34,7 @@ class Shape : public DisplayObject, private Drawable {
 
  private:
   struct Figure {
-    Rect box;  ///< of a fill
+    Rect box;  ///< the fill, or the bounds of the line
     double cornerRadius = 0;
     std::vector<Point> line;
     LineStyle style;
