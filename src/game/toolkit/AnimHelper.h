@@ -1,0 +1,73 @@
+// One channel of a tween: a target clip, one of its properties, and the numbers of one motion. Its owner,
+// AnimHelperManager, picks the law and steps it.
+#pragma once
+
+#include <string>
+
+#include "runtime/core/Watch.h"
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace tovra {
+
+/// Values are pairs: x and y, or width and height. Rotation and alpha use x alone.
+class AnimHelper {
+ public:
+  enum class Property { Position, Rotation, Size, Alpha };
+  static constexpr double gravityValue = 2.5;
+  static constexpr double bounceValue = 0.4;
+  static constexpr double airResistanceValue = 0.99;
+  static constexpr int BOUNCE_MAX = 4;
+
+  explicit AnimHelper(Property property) : property_(property) {}
+
+  /// Begins a motion of `mc` from its present value.
+  void setTarget(rt::DisplayObject& mc, rt::Point end);
+  void resetTarget() { targetMC_ = nullptr; }
+  bool isTargetMC() const { return static_cast<bool>(targetMC_); }
+  bool isSamePosition() const { return startValue_ == endValue_; }
+  rt::Point oldValue() const { return oldValue_; }
+  /// Puts the target at the end of the motion, and lets go of it.
+  void finish();
+
+  // Each law has a set-up, and a step that moves the target and gives true once it has arrived.
+
+  /// Each step keeps the share `acceleration` of the way that is left.
+  void setEasing(double acceleration);
+  bool updateDirectEasing();
+  bool updateRidgeEasing();
+
+  /// A drop toward the end, where it bounces; bounce n plays the effect `seStrTag` + "_n".
+  void setFall(double speed, std::string seStrTag);
+  bool updateMoveFall();
+
+  /// Equal steps.
+  void setGradually(int moveFrameMax);
+  bool graduallyCountUp();
+
+  /// A hop down to the end's y, drifting sideways by `speed.x` a step.
+  void setHop(rt::Point speed);
+  bool updateMoveRidghBounce();
+
+ private:
+  using Axis = double rt::Point::*;
+
+  rt::Point targetValue() const;
+  void setTargetValue(rt::Point value);
+  bool easeThrough(rt::Point relay);
+  bool fall(Axis axis, int& bounces);
+
+  Property property_;
+  rt::Watch<rt::DisplayObject> targetMC_;
+  rt::Point startValue_, endValue_, currentValue_, oldValue_, moveSpeed_;
+  double moveAcceleration_ = 0.8;
+  double moveDis_ = 0, moveDisMax_ = 0;
+  int moveFrameCnt_ = 0, moveFrameMax_ = 0;
+  int bounceNumX_ = 0, bounceNumY_ = 0;
+  std::string seStrTag_;
+};
+
+}  // namespace tovra

@@ -1,0 +1,34 @@
+// Small helpers for numbers, texts, chance and links.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+class DisplayObject;
+class TextField;
+}  // namespace rt
+
+namespace tovra::MyUtil {
+
+/// A whole number from `nMin` to `nMax`, both included.
+int xGetRandom(int nMin, int nMax);
+/// Opens the system browser; a failure is ignored.
+void webOpen(const std::string& url);
+
+/// Exactly `keta` digits before the point: 7 gives "007", and 1234 with two digits "34".
+std::string formatZero(double n, int keta);
+/// "1,000,000".
+std::string numberFormat(double n);
+/// Takes spaces and line breaks off both ends; tabs stay.
+std::string trim(std::string_view str);
+
+/// Lightens a clip toward white (up to 1) or darkens it toward black (down to -1).
+void meidoChange(rt::DisplayObject& mc, double lightness);
+
+}  // namespace tovra::MyUtil

@@ -1,0 +1,34 @@
+// Small helpers for clips and pictures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+class BitmapData;
+class Clip;
+class Container;
+class DisplayObject;
+class Shape;
+}  // namespace rt
+
+namespace tovra::Tutility {
+
+/// Switches the input of a clip and of everything inside it.
+void toEnabled(rt::DisplayObject& mc, bool enabled);
+/// Switches off the input of the direct children; those in `except` still take taps, as a whole.
+void mcExceptAllMouseEnaChildFalse(rt::Container& mc, const std::vector<const rt::DisplayObject*>& except);
+
+void _stopAllMovieClips(rt::Container& dc);
+void _playAllMovieClips(rt::Container& dc);
+/// One frame on, and from the last to the first.
+void mcNextFrame(rt::Clip& mc);
+
+/// Tints a clip toward 0xRRGGBB by a share from 0 to 1.
+void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share);
+
+}  // namespace tovra::Tutility
