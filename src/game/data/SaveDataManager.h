@@ -87,6 +87,8 @@ class SaveDataManager {
 
   /// 0 for a stage that does not exist.
   int saveIndex(int stageNo);
+  /// Null for such a stage too.
+  StageRecord* record(int stageNo);
   void loadStatData();
   void loadPlayData();
   void savePlayData();

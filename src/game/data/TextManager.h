@@ -16,7 +16,7 @@ class TextManager {
   ~TextManager();
 
   /// Starts to load the file, in place of any earlier load of that name. A file that cannot be read is
-  /// reported by an AssetError that names it.
+  /// reported to the host by name, and never counts as loaded.
   void addFile(const std::string& fileName);
   bool isLoaded(std::string_view fileName) const;
   /// The trimmed text, its lines parted by carriage returns; "" until the file has loaded.

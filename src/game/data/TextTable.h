@@ -7,6 +7,9 @@
 
 namespace tovra {
 
+/// Splits the text, and stops before the first empty piece.
+std::vector<std::string> piecesBeforeGap(std::string_view text, char separator);
+
 class TextTable {
  public:
   TextTable() = default;

@@ -2,14 +2,13 @@
 // while a sent save waits to be picked up, or a received one waits for the restart.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "runtime/display/Clip.h"
 
 namespace tovra {
 
-/// Made at the first `show`, from the layout `DataIkouMC`; it lives as long as the save store.
+/// There is one, made at the first `show` from the layout `DataIkouMC`.
 class DataIkouPop : public rt::Clip {
  public:
   /// Puts the pop-up on top of the game, on the panel that the save's state calls for.
@@ -18,6 +17,31 @@ class DataIkouPop : public rt::Clip {
   static void close();
 
   explicit DataIkouPop(const rt::Layout& layout);
+
+ private:
+  void open();
+  void addHandlers();
+  /// Shows that panel alone, without its notices.
+  void turnTo(rt::Clip& panel);
+  void showTicket(const std::string& savekey, const std::string& rand_id);
+  void showReceive();
+
+  void send();
+  void send_res(bool ok, const std::string& savekey, const std::string& rand_id);
+  void withdraw();
+  void send_can_res(bool ok);
+  void receive();
+  void send_get_res(bool ok);
+  void showFailure(rt::Clip& panel);
+
+  rt::Clip& top_in = clip("top_in");          ///< send or receive?
+  rt::Clip& sousin_in = clip("sousin_in");    ///< send
+  rt::Clip& sousin2_in = clip("sousin2_in");  ///< sent: the key and the code
+  rt::Clip& jusin_in = clip("jusin_in");      ///< receive
+  rt::Clip& jusin2_in = clip("jusin2_in");    ///< received: please restart
+  rt::Clip& tushinchu = clip("tushinchu");    ///< covers the buttons while a request runs
+  rt::Clip& send_ok_mc = sousin2_in.clip("send_ok_mc");
+  rt::Clip& input_mc = jusin_in.clip("input_mc");
 };
 
 }  // namespace tovra

@@ -5,8 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/save/SaveValue.h"
+
+namespace rt {
+class Database;
+}
 
 namespace tovra {
 
@@ -19,7 +24,9 @@ class MySqlLite {
   using ResultCallback = std::function<void(bool ok)>;
 
   /// Opens the store of that prefix, or gives the one that is open. It closes with its last holder.
-  static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix);
+  /// `copyTables` are created, empty, after their namesakes in the master database.
+  static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix,
+                                             const std::vector<std::string>& copyTables = {});
   /// The first open store, or null.
   static MySqlLite* getInstance();
   ~MySqlLite();
@@ -41,11 +48,12 @@ class MySqlLite {
 
   /// The back end: files, connections and plain SQL.
   OneSQL& oneSQL() { return *oneSQL_; }
-  const std::string& tableName() const { return table_; }
 
  private:
-  explicit MySqlLite(const std::string& appPrefix);
+  MySqlLite(const std::string& appPrefix, const std::vector<std::string>& copyTables);
   void load();
+  /// False if the row already holds the value.
+  bool writeRow(rt::Database& database, const std::string& key, SaveValue& value);
   SaveTransfer& transfer();
 
   std::shared_ptr<OneSQL> oneSQL_;

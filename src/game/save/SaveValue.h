@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ class SaveValue {
   bool isSet() const { return kind_ > Kind::Null; }
   bool isList() const { return kind_ >= Kind::Array; }
 
+  /// Nothing for a list, for no value, and for text that spells no number. Blank text is 0.
+  std::optional<double> asNumber() const;
   int toInt() const;
   double toNumber() const;
   std::string toText() const;

@@ -1,0 +1,45 @@
+// The save transfer's HTTP client: one form-encoded request at a time, with a time-out.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/core/Scheduler.h"
+#include "runtime/net/Http.h"
+#include "runtime/net/Url.h"
+
+namespace tovra {
+
+class MyHTTP {
+ public:
+  /// The values of a result's `as_stat`; its `http_stat` is "complete", "timeout" or "error" to match.
+  enum class Status { Complete = 1, Timeout = 8, Error = 9 };
+  /// Gets those two pairs, overlaid with the pairs of the reply.
+  using Callback = std::function<void(const rt::UrlVariables& result)>;
+
+  static constexpr int kTimeoutMilliseconds = 5000;
+
+  /// `origin` is the scheme and the host.
+  explicit MyHTTP(std::string origin) : origin_(std::move(origin)) {}
+
+  /// A POST, or a GET. While a request is under way they send nothing, never call back, and give false.
+  bool _request(const std::string& url_usiro, const rt::UrlVariables& req_para, Callback call_func);
+  bool _request_get(const std::string& url_usiro, const rt::UrlVariables& req_para, Callback call_func);
+  bool is_setuzokuchu() const { return static_cast<bool>(callback_); }
+
+  std::string getRootURL() const { return origin_ + "/" + (rootDir.empty() ? "" : rootDir + "/"); }
+  /// A folder to put after the host.
+  std::string rootDir;
+
+ private:
+  std::string address(const std::string& page) const;
+  bool start(const rt::HttpRequest& request, Callback callback);
+  void finish(Status status, const std::string& statusName, const std::string& body = "");
+
+  std::string origin_;
+  Callback callback_;
+  rt::HttpLoader loader_;
+  rt::Timer timeout_;
+};
+
+}  // namespace tovra
