@@ -1,0 +1,41 @@
+#include "game/puzzle/Content.h"
+
+#include "game/data/Pro.h"
+#include "game/data/SaveDataManager.h"
+#include "game/data/Tables.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
+
+namespace tovra {
+
+Pro& pro() { return *game().pro; }
+
+bool isRevisit() {
+  const int stageNo = game().saveDataManager->stageSelectNo();
+  return game().dataTable->getStageIsSub(stageNo) &&
+         isCleared(game().saveDataManager->getStageStat(stageNo)) && !pro().isHistoryBack;
+}
+
+void onKeyedTap(rt::Clip& area, int key, TapHandler handler) {
+  area.setChildInputEnabled(false);
+  onTap(area, std::move(handler));
+  game().myClickManager->setKey(area, key);
+}
+
+bool droppedOn(const rt::DisplayObject* area, const rt::DisplayObject& dragged) {
+  return area && area->hitTestPoint({dragged.x() + dragged.width() / 2, dragged.y() + dragged.height() / 2});
+}
+
+int ItemQueue::getNextItemList() {
+  if (nextItemList.empty()) return 0;
+  const int itemNo = nextItemList.front();
+  nextItemList.pop_front();
+  return itemNo;
+}
+
+void ItemQueue::queueItem(int itemNo) {
+  nextItemList.push_back(itemNo);
+  notifyParentNextItemGetFlg = 1;
+}
+
+}  // namespace tovra

@@ -1,0 +1,61 @@
+// A zoom view of buttons that must be pressed in a sequence. It is judged when the last press is in; a wrong
+// one shakes the view and starts afresh.
+#pragma once
+
+#include "game/puzzle/Lock.h"
+
+namespace tovra {
+
+class PressSequence : public Lock {
+ public:
+  struct Setup {
+    std::vector<int> answer;
+    /// Buttons 1 up to the highest number of the answer. Left without names, the view adds its own.
+    LockButtons buttons;
+    int wrongTalk = 0;  ///< the host talk that follows a wrong sequence
+    Opens opens = Opens::Fragment;
+  };
+
+  void checkPrearrangedItems() override;
+  bool play_loop() override;
+  void gimmicReset() override;
+
+ protected:
+  PressSequence(const rt::Layout& layout, Setup setup);
+
+  void onButton(int number) override { latched_.push_back(number); }
+  /// Whether the press counts.
+  virtual bool accepts(int /*number*/) const { return true; }
+  /// A press has been recorded.
+  virtual void onPress(int /*number*/) {}
+  /// True while the view still shows the last press. The sequence is not judged until it is done.
+  virtual bool showingPress() const { return false; }
+  virtual void onWrong();
+
+  const std::vector<int>& presses() const { return presses_; }
+
+ private:
+  bool full() const { return presses_.size() == setup_.answer.size(); }
+  void judge();
+
+  Setup setup_;
+  std::vector<int> latched_;
+  std::vector<int> presses_;
+  bool solved_ = false;
+};
+
+/// A sequence in which each button is pressed once, and stays down until the sequence is judged.
+class OrderedButtons : public PressSequence {
+ public:
+  void gimmicReset() override;
+
+ protected:
+  using PressSequence::PressSequence;
+
+  /// Shows a button as pressed, or as free again. Unless a view does otherwise, its input goes off and on.
+  virtual void mark(int number, bool pressed) { button(number).setInputEnabled(!pressed); }
+  bool accepts(int number) const override;
+  void onPress(int number) override { mark(number, true); }
+};
+
+}  // namespace tovra

@@ -1,0 +1,237 @@
+#include "game/puzzle/STAGE_BASE.h"
+
+#include <utility>
+
+#include "game/data/Pro.h"
+#include "game/data/SaveDataManager.h"
+#include "game/data/Tables.h"
+#include "game/puzzle/ShineHintManager.h"
+#include "game/shell/Main.h"
+#include "runtime/core/Numbers.h"
+
+namespace tovra {
+namespace {
+
+void rest(rt::Clip* clip) {
+  if (!clip) return;
+  clip->hide();
+  clip->gotoAndStop(1);
+}
+
+void showAndPlay(rt::Clip* clip, std::string_view label) {
+  if (!clip) return;
+  clip->show();
+  clip->gotoAndPlay(label);
+}
+
+int firstNumber(std::string_view text) { return rt::toInt(text.substr(0, text.find('_'))); }
+
+/// Applies a fade to "<client>_<pose>"; anything else is ignored.
+void fadeClient(StagePoses& poses, void (StagePoses::*fade)(Character, int), std::string_view text) {
+  const int client = firstNumber(text);
+  const auto split = text.find('_');
+  if (split == std::string_view::npos || client < 1 || client > Pro::MC_CLIENT_MAX) return;
+  (poses.*fade)(static_cast<Character>(client), firstNumber(text.substr(split + 1)));
+}
+
+}  // namespace
+
+RT_CLIP_CLASS(STAGE_BASE);
+
+STAGE_BASE::STAGE_BASE(const rt::Layout& layout) : Clip(layout) { pro().resetMergeItemVec(); }
+
+void STAGE_BASE::checkAllSetMC() {
+  if (rt::Clip* pose = findClip("mc_host3")) pose->gotoAndStop(1);
+  if (kakeraMC) kakeraMC->gotoAndStop(1);
+  kakudaiHitAreas.each([this](int no, rt::Clip& area) {
+    onKeyedTap(area, no, [this, no] {
+      kakudaiFlg = no;
+      playSE("SE_BUTTON");
+    });
+  });
+  itemSwipeHitAreas.setAllVisible(false);
+  bindTalker(Client1, BUTTON_CLIENT1_TAP);
+  bindTalker(Client2, BUTTON_CLIENT2_TAP);
+  bindTalker(Host, BUTTON_HOST_TAP);
+  shineHintAreas.each([](int, rt::Clip& marker) {
+    marker.setChildInputEnabled(false);
+    marker.show();
+  });
+  if (kakeraHitAreaMC) {
+    onKeyedTap(*kakeraHitAreaMC, 0, [this] { onKakeraTap(); });
+    kakeraHitAreaMC->hide();
+  }
+  itemGetAreas.each([this](int no, rt::Clip& area) {
+    // Outside the puzzle nobody would take the report, and the item would be lost with its area.
+    onKeyedTap(area, no, [this, no] {
+      if (inPuzzle()) onItemGet(no);
+    });
+  });
+  if (darkMask_) darkMask_->setChildInputEnabled(false);
+  rest(darkMask_);
+}
+
+void STAGE_BASE::bindTalker(Character who, int code) {
+  rt::Clip* area = talker(who).area;
+  if (!area) return;
+  area->hide();
+  onTap(*area, [this, code] {
+    buttonFlg = code;
+    playSE("SE_BUTTON");
+  });
+}
+
+void STAGE_BASE::checkClientTalkMax(int stageNo) {
+  for (const Character client : {Client1, Client2}) {
+    Talker& who = talker(client);
+    who.num = 0;
+    who.max = who.area ? game().dataTable->isTalkNumCheck(stageNo, static_cast<int>(client)) : 0;
+  }
+}
+
+void STAGE_BASE::remove() { dispose(*this); }
+
+bool STAGE_BASE::play_loop() {
+  tapTagCheck(std::exchange(buttonFlg, 0));
+  // An item is reported apart from the shared latch, where a second tap could overwrite it.
+  if (itemGetNo > 0) notifyParentItemGetFlg = std::exchange(itemGetNo, 0);
+  const int zoom = std::exchange(kakudaiFlg, 0);
+  if (darkMask_ && darkMask_->currentLabel() == "ANIM_END") darkMask_->hide();
+  if (poses.stepFades() || afterAnimFlag_ || poses.stepWaits()) return true;
+  if (zoom > 0 && inPuzzle()) notifyParentKakudaiDisp = zoom;
+  return false;
+}
+
+void STAGE_BASE::tapTagCheck(int code) {
+  if (!inPuzzle()) return;
+  if (code == BUTTON_CLIENT1_TAP) notifyParentClient1Talk = nextTalk(Client1);
+  if (code == BUTTON_CLIENT2_TAP) notifyParentClient2Talk = nextTalk(Client2);
+  if (code == BUTTON_KAKERA_TAP) notifyParentClearFlg = 1;
+  if (code == BUTTON_HOST_TAP) notifyParentTalkFlg = 1;
+}
+
+int STAGE_BASE::nextTalk(Character client) {
+  Talker& who = talker(client);
+  who.num = gateTalk(client, std::min(who.num + 1, who.max));
+  return who.num;
+}
+
+void STAGE_BASE::onItemGet(int itemNo) {
+  itemGetAreas.setVisible(itemNo, false);
+  itemGetNo = itemNo;
+  buttonFlg = BUTTON_ITEMGET_TAP;
+}
+
+void STAGE_BASE::getItemNo(int itemNo) {
+  if (itemNo != 0 && itemNo == itemGetKeyNo) itemGetKeyFlg = true;
+}
+
+bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
+  const rt::Clip* target = itemSwipeHitAreas[itemNo];
+  return target && target->hitTestObject(obj);
+}
+
+void STAGE_BASE::scenario1Deployment() { deploy(STAT_SCENARIO_1, phases().story); }
+void STAGE_BASE::scenarioNazotoki2Deployment() { deploy(STAT_SCENARIO_NAZOTOKI, phases().puzzle2); }
+void STAGE_BASE::scenario2Deployment() { deploy(STAT_SCENARIO_2, phases().epilogue); }
+void STAGE_BASE::scenario3Deployment() { deploy(STAT_SCENARIO_3, phases().afterStory); }
+void STAGE_BASE::scenario4Deployment() { deploy(STAT_SCENARIO_4, phases().scenario4); }
+void STAGE_BASE::scenario5Deployment() { deploy(STAT_SCENARIO_5, phases().scenario5); }
+void STAGE_BASE::scenario6Deployment() { deploy(STAT_SCENARIO_6, phases().scenario6); }
+
+void STAGE_BASE::scenarioNazotokiDeployment() {
+  const Phases table = phases();
+  deploy(STAT_SCENARIO_NAZOTOKI, table.revisit && isRevisit() ? *table.revisit : table.puzzle);
+  requestCollectLesson();
+}
+
+void STAGE_BASE::deploy(SceneStat stat, const Phase& phase) {
+  mcAllHide();
+  sceneStat = stat;
+  hostDisp(phase.host);
+  client1Disp(phase.client1);
+  client2Disp(phase.client2);
+  for (const auto prop : phase.props) clip(prop).show();
+  if (phase.kakera) kakeraDisp();
+  if (phase.shine) *phase.shine ? shineHintShow() : shineHintHide();
+  notifyParentBgmPlayFlg = !phase.ambience.empty();
+  if (notifyParentBgmPlayFlg) ambience_ = phase.ambience;
+  for (const Character who : phase.talks) hitAreaDisp(who);
+  for (const int no : phase.zooms) kakudaiHitAreaDisp(no);
+  for (const int no : phase.items) itemGetAreaDisp(no);
+}
+
+void STAGE_BASE::mcAllHide() {
+  changeAllDispTalkRelationMC(false);
+  poses.hideAll();
+  kakudaiHitAreas.setAllVisible(false);
+  rest(kakeraMC);
+  const Phases table = phases();
+  for (const Phase& phase :
+       {table.story, table.puzzle, table.puzzle2, table.revisit.value_or(Phase{}), table.epilogue,
+        table.afterStory, table.scenario4, table.scenario5, table.scenario6}) {
+    for (const auto prop : phase.props) clip(prop).hide();
+  }
+}
+
+/// The lesson on fragments comes with the first fragment stage that the player enters.
+void STAGE_BASE::requestCollectLesson() {
+  SaveDataManager& progress = *game().saveDataManager;
+  if (!game().dataTable->getStageIsSub(progress.stageSelectNo())) return;
+  int begun = 0;
+  for (const int stageNo : Pro::KAKERA_STAGES) {
+    const StageStep step = progress.getStageStat(stageNo);
+    if (isCleared(step)) return;
+    begun += step == StageStep::STEP_PLAYING;
+  }
+  if (begun == 1) pro().tutoCollectFlg = 1;
+}
+
+void STAGE_BASE::hitAreaDisp(Character who) {
+  talker(who).offered = true;
+  tovra::setVisible(talker(who).area, true);
+}
+
+void STAGE_BASE::hitAreaHide(Character who) { tovra::setVisible(talker(who).area, false); }
+
+void STAGE_BASE::changeAllDispTalkRelationMC(bool show) {
+  for (const Talker& who : talkers_) tovra::setVisible(who.area, show && who.offered);
+}
+
+void STAGE_BASE::clientFadeDisp(std::string_view text) { fadeClient(poses, &StagePoses::fadeTo, text); }
+void STAGE_BASE::clientFadeDelayDisp(std::string_view text) {
+  fadeClient(poses, &StagePoses::fadeLaterTo, text);
+}
+void STAGE_BASE::clientFadeHide(std::string_view text) { fadeClient(poses, &StagePoses::fadeOut, text); }
+void STAGE_BASE::hostFadeHide(std::string_view pose) { poses.fadeOut(Host, firstNumber(pose)); }
+void STAGE_BASE::hostFadeDelayDisp(std::string_view pose) { poses.fadeLaterTo(Host, firstNumber(pose)); }
+
+void STAGE_BASE::kakeraAnimStart() { showAndPlay(kakeraMC, "FALL_START"); }
+void STAGE_BASE::startDarkMask() { showAndPlay(darkMask_, "ANIM_START"); }
+
+void STAGE_BASE::shineHintShow() {
+  shineHintAreas.each([](int, rt::Clip& clip) {
+    auto* marker = dynamic_cast<ShineHintManager*>(&clip);
+    if (!marker) return;
+    marker->animStart();
+    marker->show();
+  });
+}
+
+void STAGE_BASE::startFadeStageBGM(int stageNo) {
+  pro().playFadeBGM(game().dataTable->getStageMainBGM(stageNo));
+}
+void STAGE_BASE::startFadeAfterBGM(int stageNo) {
+  pro().playFadeBGM(game().dataTable->getStageAfterBGM(stageNo));
+}
+
+void STAGE_BASE::playBGMandSE() {
+  if (ambience_.empty()) return;
+  notifyParentBgmPlayFlg ? playSE(ambience_) : stopSE(ambience_);
+}
+
+void STAGE_BASE::stopBGMandSE() {
+  if (!ambience_.empty()) stopSE(ambience_);
+}
+
+}  // namespace tovra

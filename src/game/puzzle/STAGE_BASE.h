@@ -1,0 +1,163 @@
+// The base of every stage's scene. It binds the scene's named children, lays out the phase that the game
+// scene asks for, and turns taps into reports. A stage gives its `phases` and overrides only what is its own.
+#pragma once
+
+#include "game/puzzle/Content.h"
+#include "game/puzzle/Phases.h"
+
+namespace tovra {
+
+class STAGE_BASE : public rt::Clip {
+ public:
+  enum class SceneStat {
+    STAT_NONE = 0,
+    STAT_SCENARIO_1 = 21,         ///< the story before the puzzle
+    STAT_SCENARIO_NAZOTOKI = 22,  ///< the puzzle: the only phase in which taps count
+    STAT_SCENARIO_2 = 24,         ///< the epilogue
+    STAT_SCENARIO_3 = 25,         ///< the after-story
+    STAT_SCENARIO_4 = 26,
+    STAT_SCENARIO_5 = 27,
+    STAT_SCENARIO_6 = 28,
+  };
+  using enum SceneStat;
+
+  explicit STAGE_BASE(const rt::Layout& layout);
+
+  /// Sets the children up. A stage calls the base first, then sets up its own.
+  virtual void checkAllSetMC();
+  void checkClientTalkMax(int stageNo);
+  /// True while the picture moves, which holds a conversation that waits on the stage.
+  virtual bool play_loop();
+  virtual void remove();
+
+  virtual void scenario1Deployment();
+  virtual void scenarioNazotokiDeployment();
+  virtual void scenarioNazotoki2Deployment();
+  virtual void scenario2Deployment();
+  virtual void scenario3Deployment();
+  virtual void scenario4Deployment();
+  virtual void scenario5Deployment();
+  virtual void scenario6Deployment();
+  void scenarioEndCard() { mcAllHide(); }
+  SceneStat getSceneStat() const { return sceneStat; }
+
+  // What conversations do to the scene. A client's pose is written "<client>_<pose>".
+  void changeAllDispTalkRelationMC(bool show);
+  void clientFadeDisp(std::string_view clientAndPose);
+  virtual void clientFadeDelayDisp(std::string_view clientAndPose);
+  void clientFadeHide(std::string_view clientAndPose);
+  void hostFadeHide(std::string_view pose);
+  void hostFadeDelayDisp(std::string_view pose);
+  void startClientExit() { poses.startExit(); }
+  bool clientExitFlg() const { return poses.exiting(); }
+  bool clientDelayFlg() const { return poses.clientWaiting(); }
+  int client1TalkMax() const { return talkers_[1].max; }
+  int client2TalkMax() const { return talkers_[2].max; }
+  void kakeraAnimStart();
+  void startDarkMask();
+  void afterAnimLoop(bool fading) { afterAnimFlag_ = fading; }
+  virtual void lastAnimStart() {}
+  virtual void lastKakeraAnimStart() {}
+
+  void startFadeStageBGM(int stageNo);
+  void startFadeAfterBGM(int stageNo);
+  /// Start and stop the phase's ambience.
+  virtual void playBGMandSE();
+  virtual void stopBGMandSE();
+
+  /// Whether the scene takes the dropped item. A stage reacts in its override.
+  virtual bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj);
+  /// The player has gained an item, from wherever.
+  void getItemNo(int itemNo);
+  /// The zoom pop-up has closed on a view that asked for the scene to change.
+  virtual void stopStageObj() {}
+
+  void kakudaiHitAreaView(int no) { kakudaiHitAreas.setVisible(no, true); }
+  void kakudaiHitAreaHide(int no) { kakudaiHitAreas.setVisible(no, false); }
+  void shineHintShow();
+  void shineHintHide() { shineHintAreas.setAllVisible(false); }
+
+  // Reports. The game scene reads them in the puzzle and writes 0 back.
+  int notifyParentClearFlg = 0;
+  int notifyParentItemUseClear = 0;  ///< the drop just tested solves the stage
+  int notifyParentClient1Talk = 0;   ///< the number of a talk
+  int notifyParentClient2Talk = 0;
+  int notifyParentTalkFlg = 0;      ///< the number of a host talk
+  int notifyParentKakudaiDisp = 0;  ///< the zoom view to open
+  int notifyParentItemGetFlg = 0;   ///< the item picked up
+  int notifyParentBgmPlayFlg = 0;   ///< stands while the phase has an ambience
+
+ protected:
+  using enum Character;
+
+  /// The codes that taps leave in `buttonFlg`. A stage may latch its own there, and take them first.
+  static constexpr int BUTTON_CLIENT1_TAP = 12, BUTTON_CLIENT2_TAP = 13, BUTTON_KAKERA_TAP = 14,
+                       BUTTON_ITEMGET_TAP = 15, BUTTON_HOST_TAP = 16;
+
+  virtual Phases phases() const { return {}; }
+  /// Hides all that depends on the phase; every deployment begins with it.
+  virtual void mcAllHide();
+  virtual void tapTagCheck(int code);
+  /// The talk that a tapped client gives when `talk` is due. A stage holds a client back by answering a lower
+  /// number; the count goes on from the answer.
+  virtual int gateTalk(Character /*client*/, int talk) { return talk; }
+  virtual void onKakeraTap() { buttonFlg = BUTTON_KAKERA_TAP; }
+  /// An item area was tapped in the puzzle. A stage extends it to hide the thing that lay there.
+  virtual void onItemGet(int itemNo);
+
+  bool inPuzzle() const { return sceneStat == STAT_SCENARIO_NAZOTOKI; }
+
+  void hostDisp(int pose) { poses.show(Host, pose); }
+  void client1Disp(int pose) { poses.show(Client1, pose); }
+  void client2Disp(int pose) { poses.show(Client2, pose); }
+  void kakeraDisp() { tovra::setVisible(kakeraMC, true); }
+  /// A talk area that has been shown comes back after every talk, even if it was hidden since.
+  void hitAreaDisp(Character who);
+  void hitAreaHide(Character who);
+  void kakudaiHitAreaDisp(int no) { kakudaiHitAreaView(no); }
+  void kakudaiHitAreaTrue(int no) { kakudaiHitAreas.setInput(no, true); }
+  void kakudaiHitAreaFalse(int no) { kakudaiHitAreas.setInput(no, false); }
+  void swipeItemHitAreaView(int no) { itemSwipeHitAreas.setVisible(no, true); }
+  void swipeItemHitAreaHide(int no) { itemSwipeHitAreas.setVisible(no, false); }
+  void swipeItemHitAreaTrue(int no) { itemSwipeHitAreas.setInput(no, true); }
+  void swipeItemHitAreaFalse(int no) { itemSwipeHitAreas.setInput(no, false); }
+  void itemGetAreaDisp(int no) { itemGetAreas.setVisible(no, true); }
+  void itemGetAreaTrue(int no) { itemGetAreas.setInput(no, true); }
+  void itemGetAreaFalse(int no) { itemGetAreas.setInput(no, false); }
+
+  int buttonFlg = 0;
+  int kakudaiFlg = 0;  ///< the zoom area last tapped; a stage may take it or change it before the base's step
+  int itemGetNo = 0;
+  int itemGetKeyNo = 0;        ///< an item that the stage waits for,
+  bool itemGetKeyFlg = false;  ///< and whether it has been gained
+
+  StagePoses poses{*this};
+  rt::Clip* const kakeraMC = findClip("mc_kakera");
+  rt::Clip* const kakeraHitAreaMC = findClip("mc_kakeraHitArea");  ///< hidden until the stage shows it
+  const OptionalClips kakudaiHitAreas{this, "mc_kakudai#HitArea"};
+  const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};
+  const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
+  const OptionalClips shineHintAreas{this, "mc_shineHint#"};
+
+ private:
+  struct Talker {
+    rt::Clip* area;
+    bool offered = false;  ///< its area has been shown
+    int num = 0, max = 0;  ///< the talk last given, and the last that there is
+  };
+
+  Talker& talker(Character who) { return talkers_[static_cast<int>(who)]; }
+  void bindTalker(Character who, int code);
+  int nextTalk(Character client);
+  void deploy(SceneStat stat, const Phase& phase);
+  void requestCollectLesson();
+
+  SceneStat sceneStat = STAT_NONE;
+  std::array<Talker, 3> talkers_{
+      {{findClip("mc_hostHitArea")}, {findClip("mc_client1HitArea")}, {findClip("mc_client2HitArea")}}};
+  rt::Clip* const darkMask_ = findClip("mc_darkMask");
+  std::string_view ambience_;
+  bool afterAnimFlag_ = false;
+};
+
+}  // namespace tovra

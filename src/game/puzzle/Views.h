@@ -1,0 +1,56 @@
+// Zoom views and item views that many stages have. A clip becomes one by naming it in `as`.
+#pragma once
+
+#include "game/puzzle/ITEM_BASE.h"
+#include "game/puzzle/KAKUDAI_BASE.h"
+
+namespace tovra {
+
+/// A view in which items lie ready to be taken. An item is drawn inside its area, and goes with it.
+class FindView : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+  void checkPrearrangedItems() override;
+};
+
+/// A box behind an inner lock. Once it is open, the way to the lock is gone and the items in it can be taken.
+class InnerBox : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+  void hakoRepair() override;
+};
+
+/// The box of a fragment stage. On a revisit it stands open and empty, with no way to its lock.
+class FragmentBox : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+  void checkPrearrangedItems() override;
+};
+
+/// An item that is only a picture.
+class InertItem : public ITEM_BASE {
+ public:
+  explicit InertItem(const rt::Layout& layout);
+};
+
+/// An item that opens at one tap and shuts at the next, as a book unless it is given other sounds.
+class FlipItem : public ITEM_BASE {
+ public:
+  explicit FlipItem(const rt::Layout& layout, std::string_view openSound = "SE_PAGE_OPEN",
+                    std::string_view closeSound = "SE_PAGE_CLOSE");
+  void checkAllSetMC() override;
+  void play_loop() override;
+
+ protected:
+  enum class Touch { TOUCH_NONE = 0, TOUCH_CLOSE = 1, TOUCH_OPEN = 2 };  ///< which look was tapped
+  using enum Touch;
+
+  /// Turns it over, with its sound.
+  virtual void flip(bool open);
+
+ private:
+  std::string_view openSeName, closeSeName;
+  Touch touchFlg = TOUCH_NONE;
+};
+
+}  // namespace tovra

@@ -1,0 +1,36 @@
+// Stage 3, the shrine. The foxes on six votive plaques look left or right, and so give the arrows of the
+// lock.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_CHARM : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
+        .puzzle = {.client1 = 2, .client2 = 2, .props = {"mc_hako"}, .talks = {Client2}, .zooms = {1, 2}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_CHARM);
+
+/// The arrows on the box.
+class KAKUDAI_CHARM_3 : public PressSequence {
+ public:
+  explicit KAKUDAI_CHARM_3(const rt::Layout& layout)
+      : PressSequence(layout, {.answer = {TAP_LEFT, TAP_RIGHT, TAP_LEFT, TAP_LEFT, TAP_LEFT, TAP_RIGHT},
+                               .buttons = {"mc_gimmic_#"},
+                               .wrongTalk = 1}) {}
+
+ private:
+  enum { TAP_LEFT = 1, TAP_RIGHT = 2 };
+};
+RT_CLIP_CLASS(KAKUDAI_CHARM_3);
+
+}  // namespace
+}  // namespace tovra
