@@ -14,7 +14,7 @@ namespace rt {
 
 class Clock;
 class Mixer;
-struct Voice;
+class Voice;
 
 /// One pass of one sound. It keeps time whether or not anything is heard, and stops when it is destroyed.
 class SoundChannel {
@@ -47,7 +47,7 @@ class SoundChannel {
   std::string name_;
   std::shared_ptr<const Clock> clock_;
   std::shared_ptr<Voice> voice_;
-  std::shared_ptr<Voice> previousPass_;
+  std::weak_ptr<Voice> previousPass_;  ///< of a loop, while its end is still heard
   std::int64_t startedAt_ = 0;
   double from_ = 0, length_ = 0, gain_ = 1;
   std::optional<double> stoppedAt_;

@@ -18,7 +18,7 @@ class HttpTransport {
 
   /// Whether a real server is being waited for.
   virtual bool busy() const { return false; }
-  /// Blocks, for at most that long, until a real server has something to say.
+  /// Blocks, for at most that long, until a transfer has finished.
   virtual void wait(int /*milliseconds*/) {}
   /// Moves the transfers on and delivers the finished ones.
   virtual void poll() {}

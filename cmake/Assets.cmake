@@ -1,0 +1,43 @@
+# Lays out the install directory, share/tovra/, in which the programs look for everything that is shipped:
+#
+#   application.xml   the app descriptor
+#   art/              the SVG files; in the build tree a link to assets/, so that an edit needs no rebuild
+#   textfile/         the data tables
+#   sound/NAME.ogg    music and effects
+#
+# To ship a generated file, write a custom command whose output lies in ${TOVRA_SHARE} and name that output
+# to tovra_ship(). The target tovra_assets builds them all, and every program and test depends on it.
+
+set(TOVRA_ASSETS ${PROJECT_SOURCE_DIR}/assets)
+set(TOVRA_SHARE ${PROJECT_BINARY_DIR}/share/tovra)
+set(TOVRA_INSTALLED_SHARE share/tovra)
+file(MAKE_DIRECTORY ${TOVRA_SHARE}/textfile ${TOVRA_SHARE}/sound)
+
+# Builds and installs files that lie in ${TOVRA_SHARE}.
+function(tovra_ship)
+  foreach(file IN LISTS ARGN)
+    set_property(GLOBAL APPEND PROPERTY TOVRA_SHIPPED ${file})
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${TOVRA_SHARE} OUTPUT_VARIABLE name)
+    cmake_path(GET name PARENT_PATH folder)
+    install(FILES ${file} DESTINATION ${TOVRA_INSTALLED_SHARE}/${folder})
+  endforeach()
+endfunction()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/application.xml.in ${TOVRA_SHARE}/application.xml @ONLY)
+tovra_ship(${TOVRA_SHARE}/application.xml)
+
+file(CREATE_LINK ${TOVRA_ASSETS} ${TOVRA_SHARE}/art SYMBOLIC)
+install(DIRECTORY ${TOVRA_ASSETS}/ DESTINATION ${TOVRA_INSTALLED_SHARE}/art FILES_MATCHING PATTERN *.svg
+        PATTERN sound EXCLUDE PATTERN textfile EXCLUDE)
+
+# Tables that are shipped just as they are written.
+file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${TOVRA_ASSETS} ${TOVRA_ASSETS}/textfile/*.txt)
+foreach(table IN LISTS tables)
+  add_custom_command(OUTPUT ${TOVRA_SHARE}/${table} DEPENDS ${TOVRA_ASSETS}/${table}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${TOVRA_ASSETS}/${table} ${TOVRA_SHARE}/${table})
+  tovra_ship(${TOVRA_SHARE}/${table})
+endforeach()
+
+# Keep this last: it gathers what was named above.
+get_property(shipped GLOBAL PROPERTY TOVRA_SHIPPED)
+add_custom_target(tovra_assets ALL DEPENDS ${shipped})
