@@ -23,7 +23,7 @@ function(tovra_ship)
   endforeach()
 endfunction()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/application.xml.in ${TOVRA_SHARE}/application.xml @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/application.xml.in ${TOVRA_SHARE}/application.xml @ONLY)
 tovra_ship(${TOVRA_SHARE}/application.xml)
 
 file(CREATE_LINK ${TOVRA_ASSETS} ${TOVRA_SHARE}/art SYMBOLIC)

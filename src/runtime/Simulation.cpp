@@ -1,6 +1,7 @@
 #include "runtime/Simulation.h"
 
 #include "runtime/App.h"
+#include "runtime/audio/Audio.h"
 #include "runtime/net/HttpTransport.h"
 
 namespace rt {
@@ -10,6 +11,10 @@ Simulation::Simulation(AppConfig config, std::function<void()> launch)
       launch_(std::move(launch)),
       clock_(std::dynamic_pointer_cast<VirtualClock>(config_.clock)) {
   if (!clock_) config_.clock = clock_ = std::make_shared<VirtualClock>();
+  config_.onMissingAsset = [this, tell = config_.onMissingAsset](const std::string& message) {
+    missingAssets_.push_back(message);
+    if (tell) tell(message);
+  };
   start();
 }
 
@@ -17,6 +22,7 @@ Simulation::~Simulation() = default;
 
 void Simulation::start() {
   app_ = std::make_unique<App>(config_);
+  soundLog_ = app_->audio().started.connect([this](const std::string& name) { startedSounds_.push_back(name); });
   if (launch_) launch_();
 }
 

@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "runtime/AppConfig.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Signal.h"
 
 namespace rt {
 
@@ -30,12 +33,20 @@ class Simulation {
   /// Closes the app and starts a new one on the same save.
   void restart();
 
+  /// The sounds that have started, oldest first; whoever has dealt with them may clear them.
+  std::vector<std::string>& startedSounds() { return startedSounds_; }
+  /// What the app has reported, such as "missing sound SE_OK".
+  std::vector<std::string>& missingAssets() { return missingAssets_; }
+
  private:
   void start();
 
   AppConfig config_;
   std::function<void()> launch_;
   std::shared_ptr<VirtualClock> clock_;
+  std::vector<std::string> startedSounds_;
+  std::vector<std::string> missingAssets_;
+  Connection soundLog_;
   std::unique_ptr<App> app_;
   std::int64_t frameCount_ = 0;
 };

@@ -21,10 +21,8 @@ class GameTest : public AppTest {
   /// Throws drive::Failure, which ends the test, if a command fails. Gives what the commands printed.
   std::string play(std::string_view script);
 
-  drive::Driver& driver();
-
- private:
-  std::unique_ptr<drive::Driver> driver_;
+  /// Unlike the program, it lets missing assets pass; they are gathered in `missingAssets`.
+  drive::Driver driver() { return drive::Driver(simulation(), drive::Driver::Missing::Allowed); }
 };
 
 }  // namespace tovra::test

@@ -1,0 +1,28 @@
+// Decides where a request goes: to the real network, or to what this program answers itself.
+#pragma once
+
+#include "runtime/device/HostSettings.h"
+#include "runtime/net/HttpTransport.h"
+
+namespace tovra::host {
+
+/// True for an address on one of the default hosts, which exist nowhere.
+bool isBuiltInUrl(const std::string& url);
+
+/// Until at least one real host is given, nothing leaves the machine.
+class Network : public rt::HttpTransport {
+ public:
+  /// Without a server, requests to the default hosts fail as they would offline.
+  explicit Network(const rt::HostSettings& hosts, rt::LocalTransport::Server builtIn = {});
+
+  rt::Connection send(const rt::HttpRequest& request, rt::HttpCallback done) override;
+  bool busy() const override { return outside_->busy(); }
+  void wait(int milliseconds) override { outside_->wait(milliseconds); }
+  void poll() override { outside_->poll(); }
+
+ private:
+  rt::LocalTransport builtIn_;
+  std::shared_ptr<rt::HttpTransport> outside_;
+};
+
+}  // namespace tovra::host
