@@ -9,7 +9,8 @@ bool isBuiltInUrl(const std::string& url) {
   return parts && parts->host.ends_with(".invalid");
 }
 
-Network::Network(const rt::HostSettings& hosts, rt::LocalTransport::Server builtIn) : builtIn_(std::move(builtIn)) {
+Network::Network(const rt::HostSettings& hosts, rt::LocalTransport::Server builtIn)
+    : builtIn_(std::move(builtIn)) {
   const bool offline = isBuiltInUrl(hosts.portal) && isBuiltInUrl(hosts.push) && isBuiltInUrl(hosts.web);
   outside_ = offline ? std::make_shared<rt::LocalTransport>() : rt::makeNetworkTransport();
 }

@@ -54,7 +54,8 @@ struct Option {
 std::vector<Option> optionsOf(Program program) {
   const bool driver = program == Program::Driver;
   std::vector<Option> table = {
-      {"--save-dir", "DIR", driver ? "where the save lives (a fresh one)" : "where the save lives ($XDG_DATA_HOME/tovra)",
+      {"--save-dir", "DIR",
+       driver ? "where the save lives (a fresh one)" : "where the save lives ($XDG_DATA_HOME/tovra)",
        [](Options& o, Value v) { o.saveDir = v; }},
       {"--device", "NAME", "what the game runs as: desktop, ios, ipad or android (desktop)", setDevice},
       {"--screen", "WxH", "that device's screen, in pixels", setScreen},
@@ -101,7 +102,8 @@ Options parseOptions(Program program, const std::vector<std::string>& arguments)
   for (auto next = arguments.begin(); next != arguments.end();) {
     const std::string& argument = *next++;
     if (!argument.starts_with('-')) {
-      if (program != Program::Driver || !options.script.empty()) throw UsageError("unexpected argument " + argument);
+      if (program != Program::Driver || !options.script.empty())
+        throw UsageError("unexpected argument " + argument);
       options.script = argument;
       continue;
     }

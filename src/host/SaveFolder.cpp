@@ -31,8 +31,10 @@ SaveFolder::SaveFolder(std::string path) : path_(std::move(path)) {
 SaveFolder::~SaveFolder() { ::close(lock_); }
 
 std::string SaveFolder::usualPath() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return std::string(data) + "/tovra";
-  if (const char* home = std::getenv("HOME"); home && home[0]) return std::string(home) + "/.local/share/tovra";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+    return std::string(data) + "/tovra";
+  if (const char* home = std::getenv("HOME"); home && home[0])
+    return std::string(home) + "/.local/share/tovra";
   throw std::runtime_error("there is no home folder for the save; give --save-dir");
 }
 

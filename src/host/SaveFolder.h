@@ -7,7 +7,8 @@ namespace tovra::host {
 
 class SaveFolder {
  public:
-  /// Makes the folder if need be. Throws std::runtime_error if it cannot be written, or another copy holds it.
+  /// Makes the folder if need be. Throws std::runtime_error if it cannot be written, or another copy holds
+  /// it.
   explicit SaveFolder(std::string path);
   ~SaveFolder();
   SaveFolder(const SaveFolder&) = delete;

@@ -91,7 +91,8 @@ double App::random() {
 }
 
 void App::reportMissing(std::string_view kind, std::string_view name) {
-  const auto [message, isNew] = state_->reported.insert("missing " + std::string(kind) + " " + std::string(name));
+  const auto [message, isNew] =
+      state_->reported.insert("missing " + std::string(kind) + " " + std::string(name));
   if (isNew && state_->config.onMissingAsset) state_->config.onMissingAsset(*message);
 }
 

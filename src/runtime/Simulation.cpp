@@ -22,7 +22,8 @@ Simulation::~Simulation() = default;
 
 void Simulation::start() {
   app_ = std::make_unique<App>(config_);
-  soundLog_ = app_->audio().started.connect([this](const std::string& name) { startedSounds_.push_back(name); });
+  soundLog_ =
+      app_->audio().started.connect([this](const std::string& name) { startedSounds_.push_back(name); });
   if (launch_) launch_();
 }
 

@@ -57,7 +57,8 @@ void AppTest::start() { startWith(gameArt()); }
 
 void AppTest::start(std::string_view svg) {
   std::string file(svg);
-  if (file.find("<svg") == std::string::npos) file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + file + "</svg>";
+  if (file.find("<svg") == std::string::npos)
+    file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + file + "</svg>";
   stop();
   writeFile(folder_.path() + "/art/test.svg", file);
   startWith(std::make_shared<rt::Library>(folder_.path() + "/art"));
@@ -79,14 +80,16 @@ std::string AppTest::ownInstallPath(const std::string& name) {
   return config.installDir + "/" + name;
 }
 
-void AppTest::ship(const std::string& name, std::string_view bytes) { writeFile(ownInstallPath(name), bytes); }
+void AppTest::ship(const std::string& name, std::string_view bytes) {
+  writeFile(ownInstallPath(name), bytes);
+}
 
 void AppTest::unship(const std::string& name) { fs::remove(ownInstallPath(name)); }
 
 void AppTest::shipSound(const std::string& name, int milliseconds) {
   constexpr int kSampleRate = 44100, kPitch = 440, kPeak = 8192;
   std::vector<std::int16_t> samples(std::int64_t{kSampleRate} * milliseconds / 1000);
-  for (int i = 0; std::int16_t& sample : samples) {
+  for (int i = 0; std::int16_t & sample : samples) {
     sample = static_cast<std::int16_t>(kPeak * std::sin(2 * std::numbers::pi * kPitch * i++ / kSampleRate));
   }
   const std::string encoded = folder_.path() + "/tone.ogg";

@@ -16,8 +16,8 @@ std::unique_ptr<httplib::Server> makeSelfSignedServer() {
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                             -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
@@ -35,7 +35,8 @@ struct LoopbackServer::State {
   std::vector<rt::HttpRequest> requests;
 
   void answer(const httplib::Request& asked, std::string body, httplib::Response& reply) {
-    const rt::HttpRequest request{asked.target, asked.method == "POST" ? rt::HttpMethod::Post : rt::HttpMethod::Get,
+    const rt::HttpRequest request{asked.target,
+                                  asked.method == "POST" ? rt::HttpMethod::Post : rt::HttpMethod::Get,
                                   std::move(body), asked.get_header_value("Content-Type")};
     {
       const std::lock_guard lock(mutex);

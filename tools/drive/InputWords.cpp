@@ -48,31 +48,24 @@ void wait(Driver& driver, const Arguments& arguments) { driver.frames(countFrom(
 void sleep(Driver& driver, const Arguments& arguments) {
   constexpr double kLongestSeconds = 1e10;
   const double seconds = numberFrom(arguments[0]);
-  if (seconds < 0 || seconds > kLongestSeconds) throw Failure("cannot sleep for " + arguments[0] + " seconds");
+  if (seconds < 0 || seconds > kLongestSeconds)
+    throw Failure("cannot sleep for " + arguments[0] + " seconds");
   driver.simulation().sleep(std::llround(seconds * 1000));
 }
 
 void include(Driver& driver, const Arguments& arguments) { driver.runFile(arguments[0]); }
 
 void repeat(Driver& driver, const Arguments& arguments) {
-  for (int left = countFrom(arguments[0]); left > 0; --left) driver.run({arguments.begin() + 1, arguments.end()});
+  for (int left = countFrom(arguments[0]); left > 0; --left)
+    driver.run({arguments.begin() + 1, arguments.end()});
 }
 
 const Word kWords[] = {
-    {"tap", "TARGET", tap},
-    {"press", "TARGET", press},
-    {"move", "TARGET", move},
-    {"release", "", release},
-    {"drag", "FROM TO [FRAMES]", drag},
-    {"type", "TEXT", type},
-    {"back", "", back},
-    {"suspend", "", suspend},
-    {"resume", "", resume},
-    {"restart", "", restart},
-    {"wait", "FRAMES", wait},
-    {"sleep", "SECONDS", sleep},
-    {"include", "FILE", include},
-    {"repeat", "N COMMAND...", repeat},
+    {"tap", "TARGET", tap},       {"press", "TARGET", press},         {"move", "TARGET", move},
+    {"release", "", release},     {"drag", "FROM TO [FRAMES]", drag}, {"type", "TEXT", type},
+    {"back", "", back},           {"suspend", "", suspend},           {"resume", "", resume},
+    {"restart", "", restart},     {"wait", "FRAMES", wait},           {"sleep", "SECONDS", sleep},
+    {"include", "FILE", include}, {"repeat", "N COMMAND...", repeat},
 };
 
 }  // namespace

@@ -95,15 +95,17 @@ void sounds(Driver& driver, const Arguments&) {
 }
 
 void shot(Driver&, const Arguments& arguments) {
-  if (!rt::Renderer().saveScreenshot(rt::app().stage(), arguments[0])) throw Failure("cannot write " + arguments[0]);
+  if (!rt::Renderer().saveScreenshot(rt::app().stage(), arguments[0]))
+    throw Failure("cannot write " + arguments[0]);
 }
 
 void until(Driver& driver, const Arguments& arguments) {
   const Claim claim(arguments[0]);
   const Target target(claim.subject);
-  driver.waitFor(claim.subject + (claim.wanted ? " to be shown" : " to go"),
-                 [&] { return target.shown() == claim.wanted; },
-                 arguments.size() > 1 ? countFrom(arguments[1]) : kUntilFrames);
+  driver.waitFor(
+      claim.subject + (claim.wanted ? " to be shown" : " to go"),
+      [&] { return target.shown() == claim.wanted; },
+      arguments.size() > 1 ? countFrom(arguments[1]) : kUntilFrames);
 }
 
 void expect(Driver&, const Arguments& arguments) {

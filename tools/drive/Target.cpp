@@ -65,8 +65,10 @@ std::vector<rt::Point> pointsToTry(const rt::DisplayObject& object) {
       points.push_back({middle.x + box.width * column / kCells, middle.y + box.height * row / kCells});
     }
   }
-  std::ranges::stable_sort(points, {}, [&](rt::Point p) { return std::hypot(p.x - middle.x, p.y - middle.y); });
-  for (const auto* part : descendantsOf(object, Target::Among::All)) points.push_back(part->globalBounds().centre());
+  std::ranges::stable_sort(points, {},
+                           [&](rt::Point p) { return std::hypot(p.x - middle.x, p.y - middle.y); });
+  for (const auto* part : descendantsOf(object, Target::Among::All))
+    points.push_back(part->globalBounds().centre());
   return points;
 }
 
@@ -81,7 +83,8 @@ bool pressReaches(rt::Point point, const rt::DisplayObject& object) {
 std::string pathOf(const rt::DisplayObject& object) {
   std::string path;
   for (const rt::DisplayObject* step = &object; step; step = step->parent()) {
-    if (const auto names = namesOf(*step); !names.empty()) path = names.front() + (path.empty() ? "" : "/") + path;
+    if (const auto names = namesOf(*step); !names.empty())
+      path = names.front() + (path.empty() ? "" : "/") + path;
   }
   return path.empty() ? "the stage" : path;
 }
@@ -126,7 +129,8 @@ Target::Target(std::string text) : text_(std::move(text)) {
     }
     path_.push_back(std::move(step));
   }
-  if (path_.empty() || std::ranges::count(path_, "", &Step::name) > 0) throw Failure("not a target: " + text_);
+  if (path_.empty() || std::ranges::count(path_, "", &Step::name) > 0)
+    throw Failure("not a target: " + text_);
 }
 
 Objects Target::find(Among among) const {
@@ -150,7 +154,8 @@ Objects Target::find(Among among) const {
 rt::Point Target::position(Among among) const {
   if (!named()) return *point_;
   const Objects found = find(among);
-  if (found.empty()) throw Failure(text_ + (among == Among::Shown ? " is not shown" : " is not on the stage"));
+  if (found.empty())
+    throw Failure(text_ + (among == Among::Shown ? " is not shown" : " is not on the stage"));
   return point_ ? found.back()->localToGlobal(*point_) : found.back()->globalBounds().centre();
 }
 
@@ -169,7 +174,8 @@ std::optional<rt::Point> Target::reach() const {
 std::string Target::whyOutOfReach() const {
   if (!shown()) return text_ + " is not shown";
   if (!screenOnStage().touches(find().back()->globalBounds())) return text_ + " is off the screen";
-  return "no tap reaches " + text_ + "; one in its middle goes to " + pathOf(rt::app().stage().targetAt(position()));
+  return "no tap reaches " + text_ + "; one in its middle goes to " +
+         pathOf(rt::app().stage().targetAt(position()));
 }
 
 }  // namespace tovra::drive

@@ -49,6 +49,7 @@ class Target {
 std::vector<std::string> namesOf(const rt::DisplayObject& object);
 
 /// All that lies below `root`, in the order in which it is drawn.
-std::vector<rt::DisplayObject*> descendantsOf(const rt::DisplayObject& root, Target::Among among = Target::Among::Shown);
+std::vector<rt::DisplayObject*> descendantsOf(const rt::DisplayObject& root,
+                                              Target::Among among = Target::Among::Shown);
 
 }  // namespace tovra::drive

@@ -74,7 +74,8 @@ Arguments splitLine(std::string_view line) {
 
 double numberFrom(std::string_view text) {
   double number = 0;
-  if (!parseWhole(text, number) || !std::isfinite(number)) throw Failure("not a number: " + std::string(text));
+  if (!parseWhole(text, number) || !std::isfinite(number))
+    throw Failure("not a number: " + std::string(text));
   return number;
 }
 

@@ -67,13 +67,15 @@ class MainLoop {
   void sleepAndTakeEvents() {
     SDL_Event event;
     const int sleep = static_cast<int>(std::ceil(std::max(nextWork() - now(), 0.0)));
-    for (int got = SDL_WaitEventTimeout(&event, sleep); got && !app_.exitCode(); got = SDL_PollEvent(&event)) {
+    for (int got = SDL_WaitEventTimeout(&event, sleep); got && !app_.exitCode();
+         got = SDL_PollEvent(&event)) {
       input_.handle(event);
     }
   }
 
   double nextWork() {
-    const bool needsFrames = app_.frameRate() > 0 || !input_.idle() || !app_.audio().playingChannels().empty();
+    const bool needsFrames =
+        app_.frameRate() > 0 || !input_.idle() || !app_.audio().playingChannels().empty();
     double next = needsFrames ? nextFrame_ : now() + kLongestSleepMs;
     if (const auto timer = app_.untilNextTimer()) next = std::min(next, now() + static_cast<double>(*timer));
     if (app_.http().busy()) next = std::min(next, now() + kHttpPollMs);

@@ -31,10 +31,9 @@ SDL_Window* openWindow(const rt::DeviceInfo& device) {
   SDL_GetDisplayUsableBounds(0, &monitor);
   const double scale = kShareOfMonitor * std::min(static_cast<double>(monitor.w) / device.screenWidth,
                                                   static_cast<double>(monitor.h) / device.screenHeight);
-  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(device.screenWidth * scale),
-                                        static_cast<int>(device.screenHeight * scale),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(
+      kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(device.screenWidth * scale),
+      static_cast<int>(device.screenHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) fail("cannot open a window");
   SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
   return window;
@@ -93,13 +92,15 @@ void Window::draw(rt::Stage& stage) {
     SDL_Rect box = changed.emplace_back(SDL_Rect{part.x, part.y, part.width, part.height});
     if (&canvas != screen) SDL_BlitSurface(&canvas, &changed.back(), screen, &box);
   }
-  if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+  if (!changed.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
 }
 
 rt::Matrix Window::toStage(const rt::Stage& stage) const {
   int width = 1, height = 1;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return stage.toScreen().inverted() * rt::Matrix{.a = stage.screen().width / width, .d = stage.screen().height / height};
+  return stage.toScreen().inverted() *
+         rt::Matrix{.a = stage.screen().width / width, .d = stage.screen().height / height};
 }
 
 }  // namespace tovra::host

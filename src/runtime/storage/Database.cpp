@@ -12,7 +12,8 @@ constexpr int kBusyTimeoutMs = 1000;
 SqlError lastError(sqlite3* connection) { return {sqlite3_errcode(connection), sqlite3_errmsg(connection)}; }
 
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
-  if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
+  if (const auto* whole = std::get_if<std::int64_t>(&value))
+    return sqlite3_bind_int64(statement, index, *whole);
   if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
   if (const auto* text = std::get_if<std::string>(&value)) {
     return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -84,7 +85,8 @@ SqlRows Statement::run() {
 }
 
 Database::Database(const std::string& path, Mode mode) {
-  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int flags =
+      mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
   connection_.reset(connection, sqlite3_close_v2);

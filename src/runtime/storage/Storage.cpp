@@ -11,9 +11,13 @@ namespace rt {
 Storage::Storage(std::string privateDir, std::string installDir, std::optional<std::int64_t> freeSpace)
     : privateDir_(std::move(privateDir)), installDir_(std::move(installDir)), freeSpace_(freeSpace) {}
 
-std::string Storage::privatePath(std::string_view name) const { return privateDir_ + "/" + std::string(name); }
+std::string Storage::privatePath(std::string_view name) const {
+  return privateDir_ + "/" + std::string(name);
+}
 
-std::string Storage::installPath(std::string_view name) const { return installDir_ + "/" + std::string(name); }
+std::string Storage::installPath(std::string_view name) const {
+  return installDir_ + "/" + std::string(name);
+}
 
 std::int64_t Storage::freeSpace() const {
   if (freeSpace_) return *freeSpace_;
