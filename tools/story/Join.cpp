@@ -50,7 +50,7 @@ std::vector<ScenarioRow> block(const std::string& stageTag, const Script& script
 
 std::string scenarioTable(const std::vector<Stage>& stages) {
   // The first group is no stage: it is what a lookup of an unknown tag falls back on.
-  std::vector blocks = {block("TEST", {})};
+  std::vector<std::vector<ScenarioRow>> blocks = {block("TEST", {})};
   for (const Stage& stage : inTableOrder(stages)) blocks.push_back(block(stage.tag, stage.script));
   std::size_t height = 0;
   for (const auto& rows : blocks) height = std::max(height, rows.size());
