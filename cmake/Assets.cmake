@@ -1,6 +1,7 @@
 # Lays out the install directory, share/tovra/, in which the programs look for everything that is shipped:
 #
 #   application.xml   the app descriptor
+#   tovraDB_Master.db the master database
 #   art/              the SVG files; in the build tree a link to assets/, so that an edit needs no rebuild
 #   textfile/         the data tables
 #   sound/NAME.ogg    music and effects
@@ -37,6 +38,22 @@ foreach(table IN LISTS tables)
                      COMMAND ${CMAKE_COMMAND} -E copy ${TOVRA_ASSETS}/${table} ${TOVRA_SHARE}/${table})
   tovra_ship(${TOVRA_SHARE}/${table})
 endforeach()
+
+# Tables that are joined from the text of the stages. The list of the files is an input too, so that taking
+# one away is noticed.
+file(GLOB stories CONFIGURE_DEPENDS ${TOVRA_ASSETS}/stages/*/story.txt)
+file(CONFIGURE OUTPUT stories.list CONTENT "${stories}" @ONLY)
+set(story_tables scenarioData.txt colorData.txt hintData.txt)
+list(TRANSFORM story_tables PREPEND ${TOVRA_SHARE}/textfile/)
+add_custom_command(OUTPUT ${story_tables}
+                   DEPENDS tovra-story ${stories} ${PROJECT_BINARY_DIR}/stories.list
+                           ${TOVRA_ASSETS}/stages/speakers.txt ${TOVRA_ASSETS}/textfile/stageData.txt
+                   COMMAND tovra-story ${TOVRA_ASSETS} ${TOVRA_SHARE}/textfile
+                   COMMENT "Joining the text of the stages")
+tovra_ship(${story_tables})
+
+add_custom_command(OUTPUT ${TOVRA_SHARE}/tovraDB_Master.db COMMAND tovra-master ${TOVRA_SHARE}/tovraDB_Master.db)
+tovra_ship(${TOVRA_SHARE}/tovraDB_Master.db)
 
 # Keep this last: it gathers what was named above.
 get_property(shipped GLOBAL PROPERTY TOVRA_SHIPPED)

@@ -199,7 +199,7 @@ int SaveDataManager::lastStageNo() const { return std::max(lastStageNo_, Tables:
 
 void SaveDataManager::setStageSelectNo(int stageNo) {
   stageSelectNo_ = lastStageNo_ = stageNo;
-  data()["lastStageNo"] = stageNo;
+  if (record(Tables::TUTORIAL_STAGE_NO)) data()["lastStageNo"] = stageNo;
   soFlushFlg = true;
 }
 
