@@ -1,0 +1,174 @@
+// The real window on a virtual X display, worked with a real mouse and keyboard through xdotool.
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "host/desktop/Desktop.h"
+#include "runtime/App.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/storage/Files.h"
+#include "runtime/storage/TempFolder.h"
+#include "runtime/text/TextField.h"
+
+namespace tovra::host {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+bool eventually(const std::function<bool()>& holds) {
+  for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+/// A shell command that runs beside the test.
+class Process {
+ public:
+  explicit Process(const std::string& command) {
+    const std::string line = "exec >" + folder_.path() + "/output 2>&1 " + command;
+    const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+    if (::posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+      throw std::runtime_error("cannot run " + command);
+    }
+  }
+  ~Process() { terminate(); }
+
+  /// Both give its exit status, or -1 if a signal killed it.
+  int wait() {
+    if (id_ != 0) ::waitpid(std::exchange(id_, 0), &status_, 0);
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+  }
+  int terminate() {
+    if (id_ != 0) ::kill(id_, SIGTERM);
+    return wait();
+  }
+  std::string output() const { return rt::files::read(folder_.path() + "/output").value_or(""); }
+
+ private:
+  rt::TempFolder folder_;
+  pid_t id_ = 0;
+  int status_ = 0;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static constexpr int kMonitorWidth = 1280, kMonitorHeight = 1000;
+
+  void SetUp() override {
+    const auto number = [&] { return rt::files::read(folder.path() + "/display").value_or(""); };
+    ASSERT_TRUE(eventually([&] { return number().ends_with('\n'); })) << display.output();
+    ::setenv("DISPLAY", (":" + std::to_string(std::stoi(number()))).c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  /// Does something to the game's window, once it has appeared.
+  static bool xdotool(const std::string& commands) {
+    return Process("timeout 60 xdotool search --sync --onlyvisible --class 'tovra|test_' " + commands)
+               .wait() == 0;
+  }
+
+  /// The colour that the monitor really shows; its file ends with the pixels, four bytes each.
+  std::uint32_t colorAt(int x, int y) const {
+    const std::string dump = rt::files::read(folder.path() + "/Xvfb_screen0").value();
+    std::uint32_t pixel = 0;
+    dump.copy(reinterpret_cast<char*>(&pixel), 4,
+              dump.size() - 4 * ((kMonitorHeight - y) * kMonitorWidth - x));
+    return pixel & 0xFFFFFF;
+  }
+
+  std::string game() const {
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return "'" + (programs / "tovra").string() + "' --save-dir " + folder.path() + "/save";
+  }
+
+  rt::TempFolder folder;
+  Process display{"Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1000x24 -fbdir " + folder.path() +
+                  " 3>" + folder.path() + "/display"};
+};
+
+/// A red square in the stage's top left corner, which turns green if a tick finds it pressed, above a field.
+struct Probe {
+  static constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
+
+  void launch() {
+    rt::Stage& stage = rt::app().stage();
+    square = &stage.addChild(std::make_shared<rt::Shape>());
+    square->fillRect({0, 0, 100, 100}, {kRed});
+    field = &stage.addChild(std::make_shared<rt::TextField>());
+    field->setEditable(true);
+    field->setY(200);
+    ticker.start();
+    exiting = rt::app().exiting.connect([this] { typed = field->text(); });
+  }
+
+  void tick() {
+    const rt::Stage& stage = rt::app().stage();
+    if (stage.pressed() && square->hitTestPoint(stage.pointer()))
+      square->fillRect({0, 0, 100, 100}, {kGreen});
+    focused = stage.focus() && !stage.pressed();
+    if (giveUp) rt::app().exit(1);
+  }
+
+  rt::Shape* square = nullptr;
+  rt::TextField* field = nullptr;
+  rt::Ticker ticker{[this] { tick(); }};
+  rt::Connection exiting;
+  std::string typed;
+  std::atomic<bool> focused = false, giveUp = false;
+};
+
+TEST_F(WindowTest, AResizedWindowDrawsAndTakesAClickTypingAndEscape) {
+  Probe probe;
+  std::atomic<bool> ended = false;
+  const std::jthread player([&] {
+    // At half size and centred, the stage begins 100 pixels in.
+    EXPECT_TRUE(xdotool("windowmove 0 0 windowsize 520 560 windowfocus"));
+    EXPECT_TRUE(
+        eventually([&] { return colorAt(105, 45) == Probe::kRed && colorAt(95, 45) != Probe::kRed; }));
+    EXPECT_TRUE(xdotool("mousemove 145 45 mousedown 1 mouseup 1"));
+    EXPECT_TRUE(eventually([&] { return colorAt(105, 45) == Probe::kGreen; }));
+    EXPECT_TRUE(xdotool("mousemove 125 125 click 1"));
+    EXPECT_TRUE(eventually([&] { return probe.focused.load(); }));
+    EXPECT_EQ(Process("xdotool key a b x BackSpace 7 Escape").wait(), 0);
+    EXPECT_TRUE(eventually([&] { return ended.load(); }));
+    probe.giveUp = true;
+  });
+  EXPECT_EQ(runOnDesktop({.saveDir = folder.path() + "/save"}, [&] { probe.launch(); }), 0);
+  ended = true;
+  EXPECT_EQ(probe.typed, "ab7");
+}
+
+TEST_F(WindowTest, TheGameRunsWithoutSoundKeepsOutASecondCopyAndCloses) {
+  Process first("env SDL_AUDIODRIVER=none " + game());
+  ASSERT_TRUE(xdotool("windowmove 0 0")) << first.output();
+  EXPECT_TRUE(eventually([&] { return colorAt(250, 100) != colorAt(250, 450) && colorAt(250, 450) != 0; }));
+
+  Process second(game());
+  EXPECT_EQ(second.wait(), 1);
+  EXPECT_THAT(second.output(), HasSubstr("another copy"));
+  EXPECT_EQ(first.terminate(), 0) << first.output();
+  EXPECT_THAT(first.output(), HasSubstr("without sound"));
+}
+
+TEST_F(WindowTest, TheGameSaysSoWhenThereIsNoDisplay) {
+  Process blind("env -u DISPLAY XDG_RUNTIME_DIR=" + folder.path() + " timeout 60 " + game());
+  EXPECT_EQ(blind.wait(), 1);
+  EXPECT_THAT(blind.output(), HasSubstr("no display"));
+}
+
+}  // namespace
+}  // namespace tovra::host
