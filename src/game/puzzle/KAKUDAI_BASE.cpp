@@ -110,6 +110,7 @@ void KAKUDAI_BASE::stepEffect() {
 void KAKUDAI_BASE::openBox() {
   if (!std::exchange(notifyParentNonClearSEFlg, 0)) startOpenSe();
   showBox(true);
+  if (openMC && openMC->hasLabel("LID_START")) openMC->gotoAndPlay("LID_START");
   kakeraMC && !notifyParentNotClearFlg ? kakeraDispCheck() : endEffect();
 }
 
