@@ -36,6 +36,7 @@ class BitmapData : public Drawable {
   Rect bounds() const override;
   void paint(Canvas& canvas, double alpha) const override;
   void prepare(const Matrix& toDevice) const override;
+  PlacedArtwork artwork() const override;
 
  private:
   struct Content;

@@ -2,12 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "runtime/display/Geometry.h"
 
 namespace rt {
 
+struct Artwork;
 struct Canvas;
+
+struct PlacedArtwork {
+  std::shared_ptr<const Artwork> artwork;
+  Matrix transform;  ///< into the drawable's coordinates
+};
 
 class Drawable {
  public:
@@ -22,6 +29,9 @@ class Drawable {
 
   /// Notice that it is likely to be painted through this transform soon.
   virtual void prepare(const Matrix& /*toDevice*/) const {}
+
+  /// The vector art that is all it paints, if so. The renderer then draws that from the raster cache.
+  virtual PlacedArtwork artwork() const { return {}; }
 
   /// Equal revisions mean equal looks, across all drawables.
   std::uint64_t revision() const { return revision_; }

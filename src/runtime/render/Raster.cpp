@@ -1,0 +1,139 @@
+#include "runtime/render/Raster.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+namespace rt {
+namespace {
+
+constexpr double kLongestSide = 16000;
+
+std::atomic<std::uint64_t> lastSerial;
+
+bool isOpaque(std::uint32_t pixel) { return pixel >= 0xFF000000; }
+
+PixelBox snapped(const PixelBox& box, const Matrix& toDevice) {
+  const PixelBox origin = PixelBox::nearest({toDevice.tx, toDevice.ty, 0, 0});
+  return box.moved(origin.left, origin.top);
+}
+
+/// The library wrote the document, so it parses; what the rasteriser cannot draw stays blank.
+void render(const Artwork& artwork, cairo_t* cairo) {
+  GInputStream* stream = g_memory_input_stream_new_from_data(artwork.svg.data(), artwork.svg.size(), nullptr);
+  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, nullptr);
+  g_object_unref(stream);
+  if (!handle) return;
+  const RsvgRectangle viewport{artwork.box.x, artwork.box.y, artwork.box.width, artwork.box.height};
+  rsvg_handle_render_document(handle, cairo, &viewport, nullptr);
+  g_object_unref(handle);
+}
+
+}  // namespace
+
+bool sameShape(const Matrix& one, const Matrix& other) {
+  constexpr double kTolerance = 1e-5;
+  return std::abs(one.a - other.a) + std::abs(one.b - other.b) + std::abs(one.c - other.c) +
+             std::abs(one.d - other.d) < kTolerance;
+}
+
+Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels)
+    : serial_(++lastSerial), wanted_{toDevice.a, toDevice.b, toDevice.c, toDevice.d} {
+  const Rect size = wanted_.apply(artwork.box);
+  const double reduction = std::min({1.0, std::sqrt(mostPixels / (size.width * size.height)),
+                                     kLongestSide / std::max(size.width, size.height)});
+  toPixels_ = Matrix{.a = reduction, .d = reduction} * wanted_;
+  box_ = PixelBox::around(toPixels_.apply(artwork.box));
+  if (box_.empty() || !isDrawable(toPixels_)) {
+    box_ = {};
+    return;
+  }
+  surface_ = makeSurface(box_.width(), box_.height());
+  {
+    const Context cairo(cairo_create(surface_.get()));
+    cairo_translate(cairo.get(), -box_.left, -box_.top);
+    transform(cairo.get(), toPixels_);
+    // An upright box is cut by the surface's own edges, which leaves no seam between pictures that abut.
+    if (toPixels_.b != 0 || toPixels_.c != 0) clipTo(cairo.get(), artwork.box);
+    render(artwork, cairo.get());
+  }
+  cairo_surface_flush(surface_.get());
+  trim();
+  findOpaque();
+}
+
+void Raster::trim() {
+  PixelBox inked;
+  const int width = cairo_image_surface_get_width(surface_.get());
+  for (int y = 0; y < cairo_image_surface_get_height(surface_.get()); ++y) {
+    const std::uint32_t* row = rowOf(surface_.get(), y);
+    int left = 0, right = width;
+    while (left < right && row[left] == 0) ++left;
+    while (left < right && row[right - 1] == 0) --right;
+    inked = inked.united({left, y, right, y + 1});
+  }
+  if (inked.area() == box_.area()) return;
+  if (inked.empty()) inked = {};
+  Surface trimmed = makeSurface(inked.width(), inked.height());
+  for (int y = 0; y < inked.height(); ++y) {
+    std::copy_n(rowOf(surface_.get(), inked.top + y) + inked.left, inked.width(), rowOf(trimmed.get(), y));
+  }
+  cairo_surface_mark_dirty(trimmed.get());
+  surface_ = std::move(trimmed);
+  box_ = inked.moved(box_.left, box_.top);
+}
+
+/// Grows a box from the middle, a row at a time on the side that narrows it less, and keeps the largest.
+void Raster::findOpaque() {
+  if (box_.empty()) return;
+  const int middle = box_.width() / 2;
+  std::vector<PixelBox> runs;
+  for (int y = 0; y < box_.height(); ++y) {
+    const std::uint32_t* row = rowOf(surface_.get(), y);
+    int left = middle, right = middle;
+    while (right < box_.width() && isOpaque(row[right])) ++right;
+    while (left > 0 && isOpaque(row[left - 1])) --left;
+    runs.push_back({left, y, right, y + 1});
+  }
+  PixelBox best;
+  for (PixelBox box = runs[box_.height() / 2]; !box.empty();) {
+    if (box.area() > best.area()) best = box;
+    const auto with = [&](int y) {
+      if (y < 0 || y >= box_.height()) return PixelBox{};
+      return PixelBox{std::max(box.left, runs[y].left), std::min(box.top, y), std::min(box.right, runs[y].right),
+                      std::max(box.bottom, y + 1)};
+    };
+    const PixelBox up = with(box.top - 1), down = with(box.bottom);
+    box = up.area() > down.area() ? up : down;
+  }
+  opaque_ = best.moved(box_.left, box_.top);
+}
+
+std::size_t Raster::bytes() const {
+  constexpr std::size_t kOverhead = 1024;
+  return kOverhead + box_.area() * sizeof(std::uint32_t);
+}
+
+PixelBox Raster::box(const Matrix& toDevice) const {
+  if (box_.empty() || copies(toDevice)) return snapped(box_, toDevice);
+  return PixelBox::around((toDevice * toPixels_.inverted()).apply(box_.grown(1).rect()));
+}
+
+PixelBox Raster::opaqueBox(const Matrix& toDevice) const {
+  return copies(toDevice) ? snapped(opaque_, toDevice) : PixelBox{};
+}
+
+void Raster::paint(cairo_t* cairo, const Matrix& toDevice, double alpha) const {
+  if (box_.empty()) return;
+  cairo_save(cairo);
+  cairo_identity_matrix(cairo);
+  const PixelBox place = copies(toDevice) ? snapped(box_, toDevice) : box_;
+  if (!copies(toDevice)) transform(cairo, toDevice * toPixels_.inverted());
+  paintSurface(cairo, surface_.get(), place.left, place.top, alpha);
+  cairo_restore(cairo);
+}
+
+}  // namespace rt

@@ -1,0 +1,186 @@
+#include "runtime/render/RasterCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+constexpr int kWorkers = 2;
+/// For one raster, at one pixel to the stage unit.
+constexpr double kMostPixels = 4e6;
+
+/// How far a raster may be enlarged, and shrunk, and still look right in motion.
+constexpr double kMostEnlarged = 1.25, kMostShrunk = 2.5;
+/// The misfit up to which a raster is better than a wait.
+constexpr double kPassable = 2;
+constexpr double kLowestRung = 1.0 / 8;
+
+Point scalesOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
+
+/// 0 for a raster that was made for the transform; up to 1 for one that can stand in.
+double misfit(const Matrix& made, const Matrix& wanted) {
+  if (sameShape(made, wanted)) return 0;
+  const Point have = scalesOf(made), need = scalesOf(wanted);
+  return std::max({need.x / have.x / kMostEnlarged, need.y / have.y / kMostEnlarged, have.x / need.x / kMostShrunk,
+                   have.y / need.y / kMostShrunk});
+}
+
+}  // namespace
+
+RasterCache::~RasterCache() {
+  {
+    const Lock lock(mutex_);
+    stopping_ = true;
+  }
+  queued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+RasterCache& RasterCache::shared() {
+  static RasterCache cache;
+  return cache;
+}
+
+void RasterCache::setScreenScale(double scale) {
+  const Lock lock(mutex_);
+  screenScale_ = scale;
+}
+
+void RasterCache::prepare(const Source& artwork, const Matrix& toDevice) {
+  if (!isDrawable(toDevice)) return;
+  const Lock lock(mutex_);
+  const Handle near = closest(*artwork, toDevice, false);
+  if (near && misfit(near->toDevice, toDevice) <= 1) {
+    near->lastUse = ++clock_;
+  } else {
+    request(artwork, toDevice, false);
+  }
+}
+
+void RasterCache::introduce(const Source& artwork, const Matrix& toDevice) {
+  const Lock lock(mutex_);
+  if (closest(*artwork, toDevice, true)) return;
+  const Handle coming = closest(*artwork, toDevice, false);
+  request(artwork, coming && misfit(coming->toDevice, toDevice) <= 1 ? coming->toDevice : toDevice, true);
+}
+
+RasterCache::Result RasterCache::now(const Source& artwork, const Matrix& toDevice) {
+  Lock lock(mutex_);
+  return await(lock, request(artwork, toDevice, false));
+}
+
+RasterCache::Result RasterCache::best(const Source& artwork, const Matrix& toDevice, bool atRest) {
+  Lock lock(mutex_);
+  const Handle atHand = closest(*artwork, toDevice, true);
+  const Handle coming = closest(*artwork, toDevice, false);
+  Handle goal = coming;
+  if (atRest || !coming) {
+    goal = request(artwork, toDevice, true);
+  } else if (misfit(coming->toDevice, toDevice) > 1) {
+    goal = request(artwork, rungFor(toDevice), true);
+  } else if (!coming->raster) {
+    request(artwork, coming->toDevice, true);
+  }
+  const bool passable = atHand && misfit(atHand->toDevice, toDevice) <= kPassable;
+  return await(lock, passable ? atHand : goal);
+}
+
+std::size_t RasterCache::bytes() const {
+  const Lock lock(mutex_);
+  return bytes_;
+}
+
+std::size_t RasterCache::made() const {
+  const Lock lock(mutex_);
+  return made_;
+}
+
+RasterCache::Handle RasterCache::closest(const Artwork& artwork, const Matrix& toDevice, bool finishedOnly) const {
+  Handle found;
+  double least = 0;
+  for (auto [at, end] = entries_.equal_range(artwork.hash); at != end; ++at) {
+    if (finishedOnly && !at->second->raster) continue;
+    if (const double own = misfit(at->second->toDevice, toDevice); !found || own < least) {
+      found = at->second;
+      least = own;
+    }
+  }
+  return found;
+}
+
+RasterCache::Handle RasterCache::request(const Source& artwork, const Matrix& toDevice, bool urgent) {
+  Handle entry = closest(*artwork, toDevice, false);
+  const bool fresh = !entry || !sameShape(entry->toDevice, toDevice);
+  if (fresh) {
+    entry = std::make_shared<Entry>(Entry{artwork->hash, toDevice, artwork});
+    entries_.emplace(artwork->hash, entry);
+  }
+  entry->lastUse = ++clock_;
+  if (entry->waiting && (fresh || urgent)) {
+    // An entry may be queued twice; whoever comes second finds it started.
+    queue_.insert(urgent ? queue_.begin() : queue_.end(), entry);
+    while (std::ssize(workers_) < kWorkers) workers_.emplace_back(&RasterCache::work, this);
+    queued_.notify_one();
+  }
+  return entry;
+}
+
+/// The nearest of the screen's scale, its doubles and its halves, that can stand in.
+Matrix RasterCache::rungFor(const Matrix& toDevice) const {
+  const double unit = screenScale_ > 0 ? screenScale_ : 1;
+  const auto rung = [unit](double scale) {
+    return unit * std::max(kLowestRung, std::exp2(std::ceil(std::log2(scale / unit / kMostEnlarged))));
+  };
+  const Point scales = scalesOf(toDevice);
+  return {.a = rung(scales.x), .d = rung(scales.y)};
+}
+
+RasterCache::Result RasterCache::await(Lock& lock, const Handle& entry) {
+  if (entry->waiting) rasterise(lock, *entry);
+  finished_.wait(lock, [&] { return entry->raster != nullptr; });
+  entry->lastUse = ++clock_;
+  return entry->raster;
+}
+
+void RasterCache::rasterise(Lock& lock, Entry& entry) {
+  const Source artwork = std::exchange(entry.waiting, nullptr);
+  const double mostPixels = kMostPixels * screenArea();
+  lock.unlock();
+  Result raster = std::make_shared<Raster>(*artwork, entry.toDevice, mostPixels);
+  lock.lock();
+  bytes_ += raster->bytes();
+  ++made_;
+  entry.raster = std::move(raster);
+  evict();
+  finished_.notify_all();
+}
+
+void RasterCache::evict() {
+  while (bytes_ > bound_ * screenArea()) {
+    auto oldest = entries_.end();
+    for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+      const Entry& entry = *at->second;
+      const bool idle = at->second.use_count() == 1 && entry.raster.use_count() == 1;
+      if (idle && (oldest == entries_.end() || entry.lastUse < oldest->second->lastUse)) oldest = at;
+    }
+    if (oldest == entries_.end()) return;
+    bytes_ -= oldest->second->raster->bytes();
+    entries_.erase(oldest);
+  }
+}
+
+void RasterCache::work() {
+  Lock lock(mutex_);
+  while (true) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const Handle entry = queue_.front().lock();
+    queue_.pop_front();
+    if (entry && entry->waiting) rasterise(lock, *entry);
+  }
+}
+
+double RasterCache::screenArea() const { return std::max(1.0, screenScale_ * screenScale_); }
+
+}  // namespace rt

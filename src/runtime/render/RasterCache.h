@@ -1,0 +1,78 @@
+// Rasterises art on threads of its own, and keeps the results, least recently used out first, within a bound.
+// Private to the runtime; called from the game's thread only.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "runtime/render/Raster.h"
+
+namespace rt {
+
+class RasterCache {
+ public:
+  using Source = std::shared_ptr<const Artwork>;
+  using Result = std::shared_ptr<const Raster>;
+
+  /// At one pixel to the stage unit; the bound grows with the screen.
+  static constexpr std::size_t kDefaultBound = 48 << 20;
+
+  explicit RasterCache(std::size_t bound = kDefaultBound) : bound_(bound) {}
+  ~RasterCache();
+  static RasterCache& shared();
+
+  /// Pixels to the stage unit; 0 while no frames are drawn.
+  double screenScale() const { return screenScale_; }
+  void setScreenScale(double scale);
+
+  /// Queues the art behind all other work, unless something that can stand in for it is made or queued.
+  void prepare(const Source& artwork, const Matrix& toDevice);
+  /// Queues art of which there is no raster at all ahead of all other work.
+  void introduce(const Source& artwork, const Matrix& toDevice);
+  /// The raster for this very transform, waiting for it if need be.
+  Result now(const Source& artwork, const Matrix& toDevice);
+  /// The best raster at hand; it waits only if none is passable. For art at rest the exact one is then made in
+  /// the background; for art that is turning or changing size, one that serves a whole range of sizes.
+  Result best(const Source& artwork, const Matrix& toDevice, bool atRest);
+
+  /// Rasters that are held elsewhere count, but are never dropped.
+  std::size_t bytes() const;
+  /// How many rasters have been made so far.
+  std::size_t made() const;
+
+ private:
+  struct Entry {
+    std::uint64_t hash;
+    Matrix toDevice;
+    Source waiting;  ///< until some thread starts on it
+    Result raster;   ///< once that has finished
+    std::uint64_t lastUse = 0;
+  };
+  using Lock = std::unique_lock<std::mutex>;
+  using Handle = std::shared_ptr<Entry>;
+
+  Handle closest(const Artwork& artwork, const Matrix& toDevice, bool finishedOnly) const;
+  Handle request(const Source& artwork, const Matrix& toDevice, bool urgent);
+  Matrix rungFor(const Matrix& toDevice) const;
+  Result await(Lock& lock, const Handle& entry);
+  void rasterise(Lock& lock, Entry& entry);
+  void evict();
+  void work();
+  double screenArea() const;
+
+  mutable std::mutex mutex_;
+  std::condition_variable queued_, finished_;
+  std::multimap<std::uint64_t, Handle> entries_;
+  std::deque<std::weak_ptr<Entry>> queue_;
+  std::vector<std::thread> workers_;
+  std::size_t bound_, bytes_ = 0, made_ = 0;
+  std::uint64_t clock_ = 0;
+  double screenScale_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace rt
