@@ -10,8 +10,11 @@ namespace tovra::art {
 namespace {
 
 void setValue(Options& options, const std::string& option, const std::string& value) {
-  const std::map<std::string, std::vector<std::string>*> lists{{"--frame", &options.frames}, {"--only", &options.only},
-      {"--hide", &options.hide}, {"--show", &options.show}, {"--goto", &options.gotos}};
+  const std::map<std::string, std::vector<std::string>*> lists{{"--frame", &options.frames},
+                                                               {"--only", &options.only},
+                                                               {"--hide", &options.hide},
+                                                               {"--show", &options.show},
+                                                               {"--goto", &options.gotos}};
   if (const auto list = lists.find(option); list != lists.end()) {
     for (const std::string_view item : rt::svg::split(value, ", ")) list->second->emplace_back(item);
   } else if (option == "--with") {
@@ -38,8 +41,9 @@ void setValue(Options& options, const std::string& option, const std::string& va
 Options Options::parse(std::vector<std::string> arguments) {
   Options options;
   const std::map<std::string, bool*> switches{{"--areas", &options.areas}, {"--grid", &options.grid},
-      {"--tree", &options.tree}, {"--list", &options.list}, {"--check", &options.check},
-      {"--export", &options.exportSvg}, {"--help", &options.help}};
+                                              {"--tree", &options.tree},   {"--list", &options.list},
+                                              {"--check", &options.check}, {"--export", &options.exportSvg},
+                                              {"--help", &options.help}};
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (const auto found = switches.find(argument); found != switches.end()) {

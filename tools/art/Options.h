@@ -24,7 +24,8 @@ struct Options {
   double zoom = 0;  ///< 0: chosen to suit the picture
   int columns = 0;
   std::uint32_t ground = 0x8A8CA0;
-  bool areas = false, grid = false, tree = false, list = false, check = false, exportSvg = false, help = false;
+  bool areas = false, grid = false, tree = false, list = false, check = false, exportSvg = false,
+       help = false;
 };
 
 }  // namespace tovra::art

@@ -40,9 +40,15 @@ void markAreas(rt::Container& cell, const rt::Clip& root) {
     if (!isTapArea(object)) return;
     const rt::Rect box = object.boundsIn(cell);
     const bool live = object.parent()->onShow();
-    addLine(cell, {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}, {box.x, box.y}},
+    addLine(cell,
+            {{box.x, box.y},
+             {box.right(), box.y},
+             {box.right(), box.bottom()},
+             {box.x, box.bottom()},
+             {box.x, box.y}},
             {live ? 2.0 : 1.0, {kAreaColor, live ? 1 : 0.6}});
-    addLabel(cell, object.parent()->name(), {std::max(box.x, 0.0), std::max(box.y, 0.0)}, live ? kAreaColor : kSheetColor);
+    addLabel(cell, object.parent()->name(), {std::max(box.x, 0.0), std::max(box.y, 0.0)},
+             live ? kAreaColor : kSheetColor);
   });
 }
 
@@ -61,7 +67,8 @@ void addGrid(rt::Container& cell, const rt::Rect& box, double zoom) {
   }
 }
 
-void addCell(rt::Stage& sheet, const Subject& subject, const Options& options, rt::Point corner, double zoom) {
+void addCell(rt::Stage& sheet, const Subject& subject, const Options& options, rt::Point corner,
+             double zoom) {
   const rt::Rect frame{0, 0, std::ceil(subject.box.width * zoom), std::ceil(subject.box.height * zoom)};
   auto& cell = sheet.addChild(std::make_shared<rt::Container>());
   cell.setPosition(corner);
@@ -84,7 +91,8 @@ void addCaption(rt::Stage& sheet, const std::string& text, rt::Point corner, dou
 
 rt::Point layOutOne(rt::Stage& sheet, const Subject& subject, const Options& options) {
   const rt::Rect& box = subject.box;
-  const double suitable = std::clamp(std::floor(kSmallestPicture / std::max(box.width, box.height)), 1.0, 4.0);
+  const double suitable =
+      std::clamp(std::floor(kSmallestPicture / std::max(box.width, box.height)), 1.0, 4.0);
   const double zoom = options.zoom > 0 ? options.zoom : suitable;
   addCell(sheet, subject, options, {}, zoom);
   std::printf("box %g %g %g %g, zoom %g\n", box.x, box.y, box.width, box.height, zoom);
@@ -93,12 +101,13 @@ rt::Point layOutOne(rt::Stage& sheet, const Subject& subject, const Options& opt
 
 /// Rows fill from the left. Unless the zoom is given, large subjects shrink so that the sheet stays viewable.
 rt::Point layOutMany(rt::Stage& sheet, const std::vector<Subject>& subjects, const Options& options) {
-  const double largest = std::min(kLargestCell, kWidestSheet / std::ceil(std::sqrt(subjects.size())) - 2 * kGap);
+  const double largest =
+      std::min(kLargestCell, kWidestSheet / std::ceil(std::sqrt(subjects.size())) - 2 * kGap);
   rt::Point pen{kGap, kGap}, size;
   int column = 0;
   for (const Subject& subject : subjects) {
     const double fit = largest / std::max(subject.box.width, subject.box.height / 1.4);
-    const double zoom = options.zoom > 0 ? options.zoom : fit >= 4 ? 2 : std::min(1.0, fit);
+    const double zoom = options.zoom > 0 ? options.zoom : std::min(1.0, fit);
     const double width = std::max(kNarrowestCell, std::ceil(subject.box.width * zoom));
     const double height = std::ceil(subject.box.height * zoom);
     if (options.columns > 0 ? column == options.columns : column > 0 && pen.x + width > kWidestSheet) {
@@ -119,7 +128,8 @@ rt::Point layOutMany(rt::Stage& sheet, const std::vector<Subject>& subjects, con
 void saveSheet(const std::vector<Subject>& subjects, const Options& options) {
   // A stage is told its size before its content is known, so the content is laid out on another.
   rt::Stage draft(1, 1);
-  const rt::Point size = subjects.size() == 1 ? layOutOne(draft, subjects[0], options) : layOutMany(draft, subjects, options);
+  const rt::Point size =
+      subjects.size() == 1 ? layOutOne(draft, subjects[0], options) : layOutMany(draft, subjects, options);
   rt::Stage sheet(size.x, size.y);
   while (draft.numChildren() > 0) sheet.addChild(draft.children().front());
   if (!rt::Renderer(sheet.size(), kSheetColor).saveScreenshot(sheet, options.output)) {

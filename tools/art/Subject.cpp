@@ -35,10 +35,13 @@ void forEachNamed(const rt::Clip& root, const std::vector<std::string>& patterns
 }
 
 void keepOnly(const rt::Clip& root, const std::vector<std::string>& patterns) {
-  forEachBelow(root, [](rt::DisplayObject& object) { object.setVisible(object.visible() && object.asContainer()); });
+  forEachBelow(
+      root, [](rt::DisplayObject& object) { object.setVisible(object.visible() && object.asContainer()); });
   forEachNamed(root, patterns, [](rt::DisplayObject& kept) {
     for (rt::DisplayObject* holder = &kept; holder; holder = holder->parent()) holder->show();
-    forEachBelow(kept, [](rt::DisplayObject& object) { object.setVisible(object.visible() || !object.asContainer()); });
+    forEachBelow(kept, [](rt::DisplayObject& object) {
+      object.setVisible(object.visible() || !object.asContainer());
+    });
   });
 }
 
@@ -61,9 +64,10 @@ void pose(const rt::Clip& root, const Options& options) {
 rt::Rect suitableBox(const rt::Rect& bounds) {
   const rt::Rect onScreen = bounds.intersected(kScreen);
   const bool scrolls = bounds.height > 1.7 * kScreen.height || bounds.width > 2 * kScreen.width;
-  if (!scrolls && onScreen.width > 0.95 * kScreen.width && onScreen.height > 0.8 * kScreen.height) return kScreen;
-  return {std::floor(bounds.x - kMargin), std::floor(bounds.y - kMargin), std::ceil(bounds.width + 2 * kMargin),
-          std::ceil(bounds.height + 2 * kMargin)};
+  if (!scrolls && onScreen.width > 0.95 * kScreen.width && onScreen.height > 0.8 * kScreen.height)
+    return kScreen;
+  return {std::floor(bounds.x - kMargin), std::floor(bounds.y - kMargin),
+          std::ceil(bounds.width + 2 * kMargin), std::ceil(bounds.height + 2 * kMargin)};
 }
 
 }  // namespace
@@ -82,8 +86,8 @@ void forEachBelow(const rt::DisplayObject& root, const std::function<void(rt::Di
   }
 }
 
-Subject::Subject(rt::Library& library, const Options& options, const std::string& name, const std::string& with,
-                 const std::string& frame) {
+Subject::Subject(rt::Library& library, const Options& options, const std::string& name,
+                 const std::string& with, const std::string& frame) {
   const bool isMarkup = name.starts_with('<');
   caption = isMarkup ? "" : name;
   for (const std::string& detail : {with, frame}) caption += detail.empty() ? "" : ' ' + detail;
@@ -102,15 +106,19 @@ Subject::Subject(rt::Library& library, const Options& options, const std::string
 void Subject::printTree() const {
   forEachBelow(*root, [this](rt::DisplayObject& object) {
     const auto* clip = dynamic_cast<const rt::Clip*>(&object);
-    const std::string kind = !clip ? "" : clip->libraryName().empty() ? clip->className() : clip->libraryName();
+    const std::string kind = !clip                         ? ""
+                             : clip->libraryName().empty() ? clip->className()
+                                                           : clip->libraryName();
     if (!object.hasName() && kind.empty()) return;
     std::string line;
-    for (const rt::DisplayObject* holder = object.parent(); holder->parent(); holder = holder->parent()) line += "  ";
+    for (const rt::DisplayObject* holder = object.parent(); holder->parent(); holder = holder->parent())
+      line += "  ";
     line += (object.hasName() ? object.name() : "-") + (kind.empty() ? "" : " (" + kind + ')');
     if (clip && clip->totalFrames() > 1) line += " frames=" + std::to_string(clip->totalFrames());
     const rt::Rect bounds = object.boundsIn(*root);
-    std::printf("%s%s  [%.0f %.0f %.0f %.0f]\n", line.c_str(), object.visible() && object.present() ? "" : " hidden",
-                bounds.x, bounds.y, bounds.width, bounds.height);
+    std::printf("%s%s  [%.0f %.0f %.0f %.0f]\n", line.c_str(),
+                object.visible() && object.present() ? "" : " hidden", bounds.x, bounds.y, bounds.width,
+                bounds.height);
   });
 }
 

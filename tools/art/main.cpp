@@ -11,12 +11,15 @@ namespace {
 
 using Entry = rt::Library::Entry;
 
-bool isPattern(const std::string& name) { return name.find_first_of("*?[") != std::string::npos || name.ends_with(".svg"); }
+bool isPattern(const std::string& name) {
+  return name.find_first_of("*?[") != std::string::npos || name.ends_with(".svg");
+}
 
 std::vector<Entry> entriesMatching(const rt::Library& library, const std::string& pattern) {
   std::vector<Entry> entries = library.entries();
   std::erase_if(entries, [&](const Entry& entry) {
-    return pattern.ends_with(".svg") ? !matches('*' + pattern + ":*", entry.source) : !matches(pattern, entry.name);
+    return pattern.ends_with(".svg") ? !matches('*' + pattern + ":*", entry.source)
+                                     : !matches(pattern, entry.name);
   });
   if (entries.empty()) throw rt::AssetError("nothing is named " + pattern);
   return entries;
@@ -42,9 +45,12 @@ int survey(rt::Library& library, const Options& options) {
 std::vector<Subject> gatherSubjects(rt::Library& library, const Options& options) {
   std::vector<Subject> subjects;
   const auto add = [&](const std::string& name) {
-    const auto orNone = [](const std::vector<std::string>& list) { return list.empty() ? std::vector<std::string>(1) : list; };
+    const auto orNone = [](const std::vector<std::string>& list) {
+      return list.empty() ? std::vector<std::string>(1) : list;
+    };
     for (const std::string& with : orNone(options.withs)) {
-      for (const std::string& frame : orNone(options.frames)) subjects.emplace_back(library, options, name, with, frame);
+      for (const std::string& frame : orNone(options.frames))
+        subjects.emplace_back(library, options, name, with, frame);
     }
   };
   for (const std::string& name : options.names) {
@@ -53,7 +59,9 @@ std::vector<Subject> gatherSubjects(rt::Library& library, const Options& options
       continue;
     }
     for (const Entry& entry : entriesMatching(library, name)) {
-      if (entry.tag.ends_with("Gradient") || entry.tag == "clipPath" || entry.tag == "mask" || entry.tag == "pattern") continue;
+      if (entry.tag.ends_with("Gradient") || entry.tag == "clipPath" || entry.tag == "mask" ||
+          entry.tag == "pattern")
+        continue;
       try {
         add(entry.name);
       } catch (const rt::AssetError& error) {  // Some parts need variables from their users.

@@ -17,8 +17,7 @@ class Hash {
   }
   /// For numbers, and structs of numbers that have no padding.
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  Hash& add(const T& plain) {
+  requires std::is_trivially_copyable_v<T> Hash& add(const T& plain) {
     return add(std::string_view(reinterpret_cast<const char*>(&plain), sizeof plain));
   }
   std::uint64_t value() const { return value_; }

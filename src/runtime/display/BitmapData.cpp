@@ -24,7 +24,8 @@ std::uint32_t withChannels(std::uint32_t argb, Convert convert) {
 }
 
 std::uint32_t premultiplied(std::uint32_t argb) {
-  return withChannels(argb, [](std::uint32_t value, std::uint32_t alpha) { return (value * alpha + 127) / 255; });
+  return withChannels(argb,
+                      [](std::uint32_t value, std::uint32_t alpha) { return (value * alpha + 127) / 255; });
 }
 
 std::uint32_t straight(std::uint32_t argb) {
@@ -62,7 +63,8 @@ struct BitmapData::Content {
     cairo_surface_flush(drawn.get());
     pixels.resize(std::size_t(width) * height);
     for (int y = 0; y < height; ++y) {
-      std::transform(rowOf(drawn.get(), y), rowOf(drawn.get(), y) + width, pixels.begin() + y * width, straight);
+      std::transform(rowOf(drawn.get(), y), rowOf(drawn.get(), y) + width, pixels.begin() + y * width,
+                     straight);
     }
     return pixels;
   }
@@ -82,7 +84,8 @@ struct BitmapData::Content {
     cairo_surface_flush(surface.get());
     for (int y = stale.top; y < stale.bottom; ++y) {
       const auto row = pixels.begin() + y * width;
-      std::transform(row + stale.left, row + stale.right, rowOf(surface.get(), y) + stale.left, premultiplied);
+      std::transform(row + stale.left, row + stale.right, rowOf(surface.get(), y) + stale.left,
+                     premultiplied);
     }
     cairo_surface_mark_dirty(surface.get());
     stale = {};
@@ -100,7 +103,8 @@ struct BitmapData::Content {
   PixelBox stale;
 };
 
-BitmapData::BitmapData(int width, int height, std::uint32_t fill) : content_(std::make_unique<Content>(width, height)) {
+BitmapData::BitmapData(int width, int height, std::uint32_t fill)
+    : content_(std::make_unique<Content>(width, height)) {
   content_->pixels.assign(content_->whole().area(), fill);
 }
 
@@ -119,8 +123,9 @@ Rect BitmapData::bounds() const { return content_->whole().rect(); }
 std::shared_ptr<const BitmapData> BitmapData::scaled(double scaleX, double scaleY) const {
   // 80 * (65.0 / 80) must not come to 66.
   const auto size = [](double exact) { return toInt(std::ceil(exact - 1e-9)); };
-  return std::make_shared<BitmapData>(content_->art ? content_->art : toPixels(), content_->art ? content_->box : bounds(),
-                                      size(width() * scaleX), size(height() * scaleY));
+  return std::make_shared<BitmapData>(content_->art ? content_->art : toPixels(),
+                                      content_->art ? content_->box : bounds(), size(width() * scaleX),
+                                      size(height() * scaleY));
 }
 
 std::shared_ptr<BitmapData> BitmapData::toPixels() const {
@@ -167,8 +172,10 @@ void BitmapData::paint(Canvas& canvas, double alpha) const {
   if (content_->whole().empty()) return;
   if (content_->art) return content_->paintArt(canvas, alpha);
   cairo_save(canvas.cairo);
-  if (const Matrix toDevice = currentMatrix(canvas.cairo); toDevice == Matrix{.tx = toDevice.tx, .ty = toDevice.ty}) {
-    cairo_translate(canvas.cairo, std::floor(toDevice.tx + 0.5) - toDevice.tx, std::floor(toDevice.ty + 0.5) - toDevice.ty);
+  if (const Matrix toDevice = currentMatrix(canvas.cairo);
+      toDevice == Matrix{.tx = toDevice.tx, .ty = toDevice.ty}) {
+    cairo_translate(canvas.cairo, std::floor(toDevice.tx + 0.5) - toDevice.tx,
+                    std::floor(toDevice.ty + 0.5) - toDevice.ty);
   }
   paintSurface(canvas.cairo, content_->freshSurface(), 0, 0, alpha);
   cairo_restore(canvas.cairo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "runtime/core/Numbers.h"
 #include "runtime/library/Art.h"
@@ -26,13 +27,15 @@ bool isChild(const Node& node) {
 }
 
 bool holdsChild(const Node& node) {
-  return std::ranges::any_of(node.children, [](const Node& inner) { return isChild(inner) || holdsChild(inner); });
+  return std::ranges::any_of(node.children,
+                             [](const Node& inner) { return isChild(inner) || holdsChild(inner); });
 }
 
 /// Whether it holds children that count on belonging to the clip around it.
 bool holdsDependants(const Node& node) {
   return std::ranges::any_of(node.children, [](const Node& inner) {
-    return isNamed(inner) || inner.has("keys") || inner.has("show") || (!isChild(inner) && holdsDependants(inner));
+    return isNamed(inner) || inner.has("keys") || inner.has("show") ||
+           (!isChild(inner) && holdsDependants(inner));
   });
 }
 
@@ -43,7 +46,8 @@ void normalise(Node& node) {
     if (inner.has("picture") && !isChild(inner)) makeStill(inner);
     normalise(inner);
     if (isChild(inner) || !(inner.has("crop") || inner.flag("inert"))) continue;
-    if (holdsDependants(inner)) inner.source.fail("crop and inert need a name on a group that holds children");
+    if (holdsDependants(inner))
+      inner.source.fail("crop and inert need a name on a group that holds children");
     if (inner.flag("inert") || holdsChild(inner)) {
       inner.set({"frames", "1"});
     } else {
@@ -82,7 +86,8 @@ FieldLayout readField(const Node& node, const Node& style) {
                     .editable = node.flag("editable"),
                     .maxChars = toInt(node.number("maxchars"))};
   const std::string text = node.allText();
-  for (const std::string_view line : split(text, "\n")) (field.text += field.text.empty() ? "" : "\n") += line;
+  for (const std::string_view line : split(text, "\n"))
+    (field.text += field.text.empty() ? "" : "\n") += line;
   TextFormat& format = field.format;
   format.size = toInt(std::round(style.number("font-size", format.size)));
   format.letterSpacing = style.number("letter-spacing");
@@ -143,7 +148,8 @@ class LayoutBuilder {
   void endRun() {
     if (run_.children.empty()) return;
     Node art = std::exchange(run_, {});
-    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) art = wrapped(std::move(art), **group);
+    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group)
+      art = wrapped(std::move(art), **group);
     layer_.children.push_back(std::move(art));
   }
 
@@ -152,7 +158,8 @@ class LayoutBuilder {
     const Node art = wrapped(std::exchange(layer_, {}), style_);
     const auto [bounds, reach] = measure(art);
     if (reach.width <= 0 || reach.height <= 0) return;
-    layout_->children.push_back({.content = std::make_shared<const Art>(writeDocument(art, reach), bounds, reach)});
+    layout_->children.push_back(
+        {.content = std::make_shared<const Art>(writeDocument(art, reach), bounds, reach)});
   }
 
   void addChild(Node& node) {
@@ -181,7 +188,9 @@ class LayoutBuilder {
       groups = groups * group->transform;
       opacity *= group->number("opacity", 1);
     }
-    Placement placement{.name = std::string(node.get(node.has("field") ? "field" : node.has("area") ? "area" : "name")),
+    Placement placement{.name = std::string(node.get(node.has("field")  ? "field"
+                                                     : node.has("area") ? "area"
+                                                                        : "name")),
                         .matrix = groups * node.transform,
                         .alpha = opacity * node.number("opacity", 1),
                         .hidden = node.flag("hidden"),

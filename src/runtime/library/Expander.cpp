@@ -21,11 +21,13 @@ bool hasAnyOf(const Node& node, std::initializer_list<std::string_view> names) {
 
 /// These draw nothing where they stand.
 bool isDefinition(std::string_view tag) {
-  return isOneOf(tag, {"defs", "linearGradient", "radialGradient", "clipPath", "mask", "pattern", "marker", "title", "desc"});
+  return isOneOf(tag, {"defs", "linearGradient", "radialGradient", "clipPath", "mask", "pattern", "marker",
+                       "title", "desc"});
 }
 
 bool isDrawing(std::string_view tag) {
-  return isOneOf(tag, {"g", "path", "use", "rect", "circle", "ellipse", "stop", "line", "polyline", "polygon", "text", "tspan"});
+  return isOneOf(tag, {"g", "path", "use", "rect", "circle", "ellipse", "stop", "line", "polyline", "polygon",
+                       "text", "tspan"});
 }
 
 Matrix parseAt(std::string_view text) {
@@ -47,7 +49,8 @@ void mergeInstance(Node& use) {
     const std::string base(target.get("clip"));
     if (std::ranges::find(classes, base) != classes.end()) use.set({"as", base});
   }
-  for (const std::string_view name : {"clip", "as", "frames", "labels", "actions", "hidden", "inert", "crop"}) {
+  for (const std::string_view name :
+       {"clip", "as", "frames", "labels", "actions", "hidden", "inert", "crop"}) {
     if (const Attribute* attribute = target.find(name); attribute && !use.has(name)) use.set(*attribute);
     target.erase(name);
   }
@@ -144,7 +147,8 @@ class Expander {
       if (child.type() == pugi::node_element) {
         if (!isDefinition(child.name())) addEachTurn({node.source.file, child}, node);
       } else if (holdsText) {
-        node.children.push_back({.tag = "", .source = node.source, .text = variables_.substitute(child.value())});
+        node.children.push_back(
+            {.tag = "", .source = node.source, .text = variables_.substitute(child.value())});
       }
     }
   }

@@ -129,7 +129,8 @@ void Library::prefetch(std::string_view name, double scale) {
   const Matrix toDevice = svg::scaling(onScreen, onScreen);
   if (const auto data = picture(name)) data->prepare(toDevice);
   if (const auto clip = layout(name)) {
-    forEachLeaf(*clip, toDevice, [](const Drawable& leaf, const Matrix& transform) { leaf.prepare(transform); });
+    forEachLeaf(*clip, toDevice,
+                [](const Drawable& leaf, const Matrix& transform) { leaf.prepare(transform); });
   }
 }
 

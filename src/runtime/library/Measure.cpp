@@ -24,7 +24,8 @@ Rect overlap(const Rect& a, const Rect& b) {
 }
 
 Rect grown(const Rect& box, double margin, const Matrix& transform) {
-  const double x = margin * std::hypot(transform.a, transform.c), y = margin * std::hypot(transform.b, transform.d);
+  const double x = margin * std::hypot(transform.a, transform.c),
+               y = margin * std::hypot(transform.b, transform.d);
   return {box.x - x, box.y - y, box.width + 2 * x, box.height + 2 * y};
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/library/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/core/Hash.h"
 #include "runtime/core/Numbers.h"

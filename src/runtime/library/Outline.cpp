@@ -14,7 +14,9 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
-Point between(Point from, Point to, double t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
+Point between(Point from, Point to, double t) {
+  return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
 
 /// Where one coordinate of a cubic curve turns back; values outside (0, 1), and NaN, mean nowhere.
 std::array<double, 2> turningPoints(double p0, double p1, double p2, double p3) {
@@ -48,7 +50,9 @@ class Outline::PathReader {
  private:
   char kind() const { return static_cast<char>(std::toupper(command_)); }
   bool relative() const { return command_ != kind(); }
-  [[noreturn]] void fail() const { throw SyntaxError(std::string("malformed path data at command ") + command_); }
+  [[noreturn]] void fail() const {
+    throw SyntaxError(std::string("malformed path data at command ") + command_);
+  }
 
   double number() {
     const auto value = scanner_.listed();
@@ -71,17 +75,28 @@ class Outline::PathReader {
   /// Each of these gives the segment's end.
   Point segment() {
     switch (kind()) {
-      case 'M': return start_ = point();
-      case 'Z': return start_;
-      case 'L': return line(point());
-      case 'H': return line({x(), pen_.y});
-      case 'V': return line({pen_.x, y()});
-      case 'C': return cubic(point());
-      case 'S': return cubic(mirroredControl('C', 'S'));
-      case 'Q': return quadratic(point());
-      case 'T': return quadratic(mirroredControl('Q', 'T'));
-      case 'A': return arc();
-      default: fail();
+      case 'M':
+        return start_ = point();
+      case 'Z':
+        return start_;
+      case 'L':
+        return line(point());
+      case 'H':
+        return line({x(), pen_.y});
+      case 'V':
+        return line({pen_.x, y()});
+      case 'C':
+        return cubic(point());
+      case 'S':
+        return cubic(mirroredControl('C', 'S'));
+      case 'Q':
+        return quadratic(point());
+      case 'T':
+        return quadratic(mirroredControl('Q', 'T'));
+      case 'A':
+        return arc();
+      default:
+        fail();
     }
   }
   Point line(Point to) {
@@ -154,7 +169,9 @@ void Outline::addArc(Point from, Point radii, double degrees, bool large, bool s
   const double aside = (large == sweep ? -1 : 1) * std::sqrt(radius * radius - chord * chord / 4) / chord;
   const Point centre{(a.x + b.x) / 2 - aside * (b.y - a.y), (a.y + b.y) / 2 + aside * (b.x - a.x)};
   const double start = std::atan2(a.y - centre.y, a.x - centre.x);
-  const auto travel = [&](double angle) { return std::fmod((sweep ? 1 : -1) * (angle - start) + 2 * kTurn, kTurn); };
+  const auto travel = [&](double angle) {
+    return std::fmod((sweep ? 1 : -1) * (angle - start) + 2 * kTurn, kTurn);
+  };
   const double whole = travel(std::atan2(b.y - centre.y, b.x - centre.x));
 
   const Matrix toBox = transform_ * fromCircle;

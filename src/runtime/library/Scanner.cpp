@@ -23,7 +23,8 @@ std::optional<Matrix> transformStep(std::string_view kind, const std::vector<dou
   if (kind == "translate" && (count == 1 || count == 2)) return translation(n[0], count == 2 ? n[1] : 0);
   if (kind == "scale" && (count == 1 || count == 2)) return scaling(n[0], n.back());
   if (kind == "rotate" && count == 1) return rotation(n[0]);
-  if (kind == "rotate" && count == 3) return translation(n[1], n[2]) * rotation(n[0]) * translation(-n[1], -n[2]);
+  if (kind == "rotate" && count == 3)
+    return translation(n[1], n[2]) * rotation(n[0]) * translation(-n[1], -n[2]);
   if (kind == "skewX" && count == 1) return Matrix{.c = std::tan(radians(n[0]))};
   if (kind == "skewY" && count == 1) return Matrix{.b = std::tan(radians(n[0]))};
   return std::nullopt;

@@ -20,7 +20,8 @@ class Indexer {
       const std::string_view name = attribute.name();
       if (name == "id") {
         const std::string id = attribute.value();
-        add(id.find('.') == std::string::npos ? file_.privateIds : offers_, id, {Offer::Kind::Drawing, {&file_, xml}});
+        add(id.find('.') == std::string::npos ? file_.privateIds : offers_, id,
+            {Offer::Kind::Drawing, {&file_, xml}});
       } else if (name == "clip" || name == "picture") {
         addEachTurn(name == "clip" ? Offer::Kind::Clip : Offer::Kind::Picture, attribute.value(), 0);
       }
@@ -99,7 +100,8 @@ bool Element::enter(Variables& variables) const {
 SourceFile::SourceFile(std::string filePath, std::string content)
     : path(std::move(filePath)), text(std::move(content)), lineStarts{0} {
   for (size_t end = 0; (end = text.find('\n', end)) != std::string::npos;) lineStarts.push_back(++end);
-  const auto result = document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  const auto result =
+      document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw AssetError(where(result.offset) + ": " + result.description());
 }
 
@@ -119,7 +121,8 @@ void Sources::index(SourceFile& file, Offers& offers) {
 
 const Offer* Sources::find(std::string_view name, const SourceFile* writtenIn) const {
   if (writtenIn) {
-    if (const auto own = writtenIn->privateIds.find(name); own != writtenIn->privateIds.end()) return &own->second;
+    if (const auto own = writtenIn->privateIds.find(name); own != writtenIn->privateIds.end())
+      return &own->second;
   }
   const auto shared = offers_.find(name);
   return shared == offers_.end() ? nullptr : &shared->second;

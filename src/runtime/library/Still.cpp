@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/core/Numbers.h"
 #include "runtime/library/Timeline.h"
@@ -12,7 +13,8 @@ namespace {
 
 bool isAbsent(const Node& node) {
   const auto shown = readShown(node);
-  const bool onFirst = shown.empty() || std::ranges::any_of(shown, [](auto range) { return range.first == 1; });
+  const bool onFirst =
+      shown.empty() || std::ranges::any_of(shown, [](auto range) { return range.first == 1; });
   return !onFirst || node.has("area") || node.flag("hidden");
 }
 
@@ -22,13 +24,27 @@ void applyFirstKeys(Node& node) {
   for (const Track& track : readTracks(node)) {
     const double value = track.valueAt(1);
     switch (track.property) {
-      case Track::Property::X: place.tx += value; break;
-      case Track::Property::Y: place.ty += value; break;
-      case Track::Property::ScaleX: size.a = value; break;
-      case Track::Property::ScaleY: size.d = value; break;
-      case Track::Property::Rotation: turn = rotation(value); break;
-      case Track::Property::Skew: slant = {.c = -std::sin(radians(value)), .d = std::cos(radians(value))}; break;
-      case Track::Property::Alpha: node.set({"opacity", toText(value)}); break;
+      case Track::Property::X:
+        place.tx += value;
+        break;
+      case Track::Property::Y:
+        place.ty += value;
+        break;
+      case Track::Property::ScaleX:
+        size.a = value;
+        break;
+      case Track::Property::ScaleY:
+        size.d = value;
+        break;
+      case Track::Property::Rotation:
+        turn = rotation(value);
+        break;
+      case Track::Property::Skew:
+        slant = {.c = -std::sin(radians(value)), .d = std::cos(radians(value))};
+        break;
+      case Track::Property::Alpha:
+        node.set({"opacity", toText(value)});
+        break;
     }
   }
   node.transform = place * turn * slant * node.transform * size;
@@ -53,7 +69,8 @@ void makeStill(Node& node) {
   for (Node& child : node.children) makeStill(child);
   if (node.has("keys")) applyFirstKeys(node);
   if (node.has("field")) fieldToText(node);
-  for (const std::string_view name : {"clip", "name", "field", "as", "keys", "show", "frames", "inert"}) node.erase(name);
+  for (const std::string_view name : {"clip", "name", "field", "as", "keys", "show", "frames", "inert"})
+    node.erase(name);
   if (node.has("crop")) {
     const Crop crop = node.box("crop");
     node.erase("crop");

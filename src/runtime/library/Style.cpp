@@ -30,8 +30,8 @@ Style Style::inside(const Node& node) const {
 }
 
 bool Style::isInherited(std::string_view attribute) {
-  for (const std::string_view family : {"fill", "stroke", "font-", "text-", "marker", "color", "letter-spacing",
-                                        "writing-mode", "paint-order", "shape-rendering"}) {
+  for (const std::string_view family : {"fill", "stroke", "font-", "text-", "marker", "color",
+                                        "letter-spacing", "writing-mode", "paint-order", "shape-rendering"}) {
     if (attribute.starts_with(family)) return true;
   }
   return false;

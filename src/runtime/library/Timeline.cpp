@@ -12,7 +12,8 @@ using Kind = Layout::Action::Kind;
 constexpr int kMostFrames = 100000;
 
 template <class T>
-T named(std::string_view name, const char* what, std::initializer_list<std::pair<std::string_view, T>> choices) {
+T named(std::string_view name, const char* what,
+        std::initializer_list<std::pair<std::string_view, T>> choices) {
   for (const auto& choice : choices) {
     if (choice.first == name) return choice.second;
   }
@@ -35,7 +36,11 @@ int parseFrame(std::string_view text, int frames = kMostFrames) {
 
 Layout::Action parseAction(int frame, std::string_view word, const Layout& layout) {
   if (!word.starts_with("goto=")) {
-    return {frame, named<Kind>(word, "action", {{"stop", Kind::Stop}, {"hide", Kind::Hide}, {"remove", Kind::Remove}, {"rewind", Kind::Rewind}})};
+    return {frame, named<Kind>(word, "action",
+                               {{"stop", Kind::Stop},
+                                {"hide", Kind::Hide},
+                                {"remove", Kind::Remove},
+                                {"rewind", Kind::Rewind}})};
   }
   const std::string_view target = around('=', word).second;
   const auto label = std::ranges::find(layout.labels, target, &Layout::Label::name);
@@ -45,14 +50,26 @@ Layout::Action parseAction(int frame, std::string_view word, const Layout& layou
 }
 
 Ease parseEase(std::string_view word) {
-  return named<Ease>(word, "ease", {{"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"inout", Ease::InOut},
-                                    {"back", Ease::Back}, {"bounce", Ease::Bounce}, {"step", Ease::Step}});
+  return named<Ease>(word, "ease",
+                     {{"linear", Ease::Linear},
+                      {"in", Ease::In},
+                      {"out", Ease::Out},
+                      {"inout", Ease::InOut},
+                      {"back", Ease::Back},
+                      {"bounce", Ease::Bounce},
+                      {"step", Ease::Step}});
 }
 
 std::vector<Property> parseProperties(std::string_view word) {
   if (word == "scale") return {Property::ScaleX, Property::ScaleY};
-  return {named<Property>(word, "key property", {{"x", Property::X}, {"y", Property::Y}, {"sx", Property::ScaleX}, {"sy", Property::ScaleY},
-                                                 {"rotate", Property::Rotation}, {"skew", Property::Skew}, {"alpha", Property::Alpha}})};
+  return {named<Property>(word, "key property",
+                          {{"x", Property::X},
+                           {"y", Property::Y},
+                           {"sx", Property::ScaleX},
+                           {"sy", Property::ScaleY},
+                           {"rotate", Property::Rotation},
+                           {"skew", Property::Skew},
+                           {"alpha", Property::Alpha}})};
 }
 
 /// Keys may be written in any order; of two for one frame the later holds.
@@ -65,7 +82,9 @@ void addKey(std::vector<Track>& tracks, Property property, const Track::Key& key
 
 /// A turned group mixes x and y, whose keys need not fall together, so every frame gets a key.
 void turnMovement(std::vector<Track>& tracks, const Matrix& groups) {
-  const auto moves = [](const Track& track) { return track.property == Property::X || track.property == Property::Y; };
+  const auto moves = [](const Track& track) {
+    return track.property == Property::X || track.property == Property::Y;
+  };
   int last = 0;
   for (const Track& track : tracks) last = moves(track) ? std::max(last, track.keys.back().frame) : last;
   if (last == 0) return;
@@ -104,7 +123,8 @@ std::vector<Placement::Frames> readShown(const Node& child) {
   return child.source.blame([&] {
     std::vector<Placement::Frames> shown;
     for (const std::string_view range : split(child.get("show"), " ,")) {
-      const auto [first, last] = range.find('-') == std::string_view::npos ? std::pair(range, range) : around('-', range);
+      const auto [first, last] =
+          range.find('-') == std::string_view::npos ? std::pair(range, range) : around('-', range);
       shown.push_back({parseFrame(first), last.empty() ? std::numeric_limits<int>::max() : parseFrame(last)});
     }
     return shown;

@@ -11,8 +11,9 @@ namespace {
 
 /// Ours, or written apart from the others.
 bool isLeftOut(std::string_view name) {
-  static const std::set<std::string_view> kNames{"clip",   "picture", "box",  "name", "area",   "field", "as",   "frames",
-                                                 "labels", "actions", "show", "keys", "hidden", "inert", "crop", "opacity"};
+  static const std::set<std::string_view> kNames{"clip",   "picture", "box",    "name",    "area", "field",
+                                                 "as",     "frames",  "labels", "actions", "show", "keys",
+                                                 "hidden", "inert",   "crop",   "opacity"};
   return kNames.contains(name) || (name.find(':') != std::string_view::npos && name != "xml:space");
 }
 
@@ -22,7 +23,9 @@ std::string numbers(std::initializer_list<double> values) {
   for (const double value : values) {
     char digits[32];
     if (!text.empty()) text += ' ';
-    text.append(digits, std::to_chars(digits, std::end(digits), value + 0.0, std::chars_format::general, kDigits).ptr);
+    text.append(
+        digits,
+        std::to_chars(digits, std::end(digits), value + 0.0, std::chars_format::general, kDigits).ptr);
   }
   return text;
 }
@@ -30,7 +33,8 @@ std::string numbers(std::initializer_list<double> values) {
 class Writer {
  public:
   std::string document(const Node& node, const Rect& box) {
-    out_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" font-family=\"Klee One, MotoyaLMaru\" font-weight=\"600\"";
+    out_ =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" font-family=\"Klee One, MotoyaLMaru\" font-weight=\"600\"";
     attribute("font-size", numbers({Style().fontSize}));
     attribute("fill", Style().fill);
     attribute("viewBox", numbers({box.x, box.y, box.width, box.height}));

@@ -1,6 +1,7 @@
 #include "runtime/render/DrawList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/core/Hash.h"
 #include "runtime/display/Container.h"
@@ -80,7 +81,8 @@ DrawList DrawLister::list(const DisplayObject& root, const Matrix& toDevice, con
 void DrawLister::add(const DisplayObject& object, const Matrix& outer, PixelBox window) {
   if (object.isMask()) return;
   const Matrix toDevice = outer * object.matrix();
-  if (!object.visible() || !object.present() || !(object.alpha() > kFaintest)) return prepare(object, toDevice);
+  if (!object.visible() || !object.present() || !(object.alpha() > kFaintest))
+    return prepare(object, toDevice);
   if (!isDrawable(toDevice)) return;
 
   DrawItem group{.toDevice = toDevice,
@@ -159,7 +161,9 @@ DrawLister::Memory& DrawLister::remember(const DisplayObject& object, const Matr
 
 void DrawLister::chooseRasters() {
   RasterCache& cache = RasterCache::shared();
-  const auto isExact = [](const Memory& memory) { return memory.raster && memory.raster->madeFor(memory.toDevice); };
+  const auto isExact = [](const Memory& memory) {
+    return memory.raster && memory.raster->madeFor(memory.toDevice);
+  };
   // Asking for all before waiting for any lets every thread help with a new scene.
   for (const auto& [index, artwork, memory] : pending_) {
     if (!memory->raster) cache.introduce(artwork, memory->toDevice);
@@ -185,7 +189,8 @@ void DrawLister::finish(std::size_t first, std::size_t end, std::uint64_t groupL
     look.add(groupLook).add(item.alpha);
     if (item.drawable) {
       if (item.raster) item.box = item.box.intersected(item.raster->box(item.toDevice));
-      if (item.raster && mayHide && item.alpha == 1) item.opaque = item.box.intersected(item.raster->opaqueBox(item.toDevice));
+      if (item.raster && mayHide && item.alpha == 1)
+        item.opaque = item.box.intersected(item.raster->opaqueBox(item.toDevice));
       look.add(item.raster ? ~item.raster->serial() : item.drawable->revision());
       item.look = look.add(item.toDevice).add(item.box).value();
       ++i;

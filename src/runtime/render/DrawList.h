@@ -20,8 +20,8 @@ struct DrawItem {
   std::shared_ptr<const Raster> raster;
   Matrix toDevice;
   double alpha = 1;
-  PixelBox box;     ///< all that it may touch
-  PixelBox opaque;  ///< where it hides all that lies below
+  PixelBox box;            ///< all that it may touch
+  PixelBox opaque;         ///< where it hides all that lies below
   std::uint64_t look = 0;  ///< of a leaf: equal looks paint equal pixels
 
   std::size_t end = 0;  ///< of a group: the index after its last member

@@ -16,8 +16,10 @@ constexpr int kWorthHiding = 200 * 200;
 void recolor(cairo_surface_t* surface, const ColorTransform& color) {
   constexpr int kOne = 1 << 12;
   const auto fixed = [](double value) { return std::clamp(toInt(value * kOne), -256 * kOne, 256 * kOne); };
-  const std::array multipliers{fixed(color.blueMultiplier), fixed(color.greenMultiplier), fixed(color.redMultiplier)};
-  const std::array offsets{fixed(color.blueOffset / 255), fixed(color.greenOffset / 255), fixed(color.redOffset / 255)};
+  const std::array multipliers{fixed(color.blueMultiplier), fixed(color.greenMultiplier),
+                               fixed(color.redMultiplier)};
+  const std::array offsets{fixed(color.blueOffset / 255), fixed(color.greenOffset / 255),
+                           fixed(color.redOffset / 255)};
   cairo_surface_flush(surface);
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   for (int y = 0; y < height; ++y) {

@@ -24,7 +24,8 @@ PixelBox snapped(const PixelBox& box, const Matrix& toDevice) {
 /// The library wrote the document, so it parses; what the rasteriser cannot draw stays blank.
 void render(const Artwork& artwork, cairo_t* cairo) {
   GInputStream* stream = g_memory_input_stream_new_from_data(artwork.svg.data(), artwork.svg.size(), nullptr);
-  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, nullptr);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, nullptr);
   g_object_unref(stream);
   if (!handle) return;
   const RsvgRectangle viewport{artwork.box.x, artwork.box.y, artwork.box.width, artwork.box.height};
@@ -37,7 +38,8 @@ void render(const Artwork& artwork, cairo_t* cairo) {
 bool sameShape(const Matrix& one, const Matrix& other) {
   constexpr double kTolerance = 1e-5;
   return std::abs(one.a - other.a) + std::abs(one.b - other.b) + std::abs(one.c - other.c) +
-             std::abs(one.d - other.d) < kTolerance;
+             std::abs(one.d - other.d) <
+         kTolerance;
 }
 
 Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels)
@@ -103,8 +105,8 @@ void Raster::findOpaque() {
     if (box.area() > best.area()) best = box;
     const auto with = [&](int y) {
       if (y < 0 || y >= box_.height()) return PixelBox{};
-      return PixelBox{std::max(box.left, runs[y].left), std::min(box.top, y), std::min(box.right, runs[y].right),
-                      std::max(box.bottom, y + 1)};
+      return PixelBox{std::max(box.left, runs[y].left), std::min(box.top, y),
+                      std::min(box.right, runs[y].right), std::max(box.bottom, y + 1)};
     };
     const PixelBox up = with(box.top - 1), down = with(box.bottom);
     box = up.area() > down.area() ? up : down;

@@ -19,7 +19,8 @@ bool sameShape(const Matrix& one, const Matrix& other);
 /// Immutable, and may be made on any thread.
 class Raster {
  public:
-  /// Art that would take more than `mostPixels` is rasterised coarser. The translation of `toDevice` is ignored.
+  /// Art that would take more than `mostPixels` is rasterised coarser. The translation of `toDevice` is
+  /// ignored.
   Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels);
 
   /// Unique to this raster.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -22,8 +23,8 @@ Point scalesOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, 
 double misfit(const Matrix& made, const Matrix& wanted) {
   if (sameShape(made, wanted)) return 0;
   const Point have = scalesOf(made), need = scalesOf(wanted);
-  return std::max({need.x / have.x / kMostEnlarged, need.y / have.y / kMostEnlarged, have.x / need.x / kMostShrunk,
-                   have.y / need.y / kMostShrunk});
+  return std::max({need.x / have.x / kMostEnlarged, need.y / have.y / kMostEnlarged,
+                   have.x / need.x / kMostShrunk, have.y / need.y / kMostShrunk});
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ std::size_t RasterCache::made() const {
   return made_;
 }
 
-RasterCache::Handle RasterCache::closest(const Artwork& artwork, const Matrix& toDevice, bool finishedOnly) const {
+RasterCache::Handle RasterCache::closest(const Artwork& artwork, const Matrix& toDevice,
+                                         bool finishedOnly) const {
   Handle found;
   double least = 0;
   for (auto [at, end] = entries_.equal_range(artwork.hash); at != end; ++at) {

@@ -35,8 +35,8 @@ class RasterCache {
   void introduce(const Source& artwork, const Matrix& toDevice);
   /// The raster for this very transform, waiting for it if need be.
   Result now(const Source& artwork, const Matrix& toDevice);
-  /// The best raster at hand; it waits only if none is passable. For art at rest the exact one is then made in
-  /// the background; for art that is turning or changing size, one that serves a whole range of sizes.
+  /// The best raster at hand; it waits only if none is passable. For art at rest the exact one is then made
+  /// in the background; for art that is turning or changing size, one that serves a whole range of sizes.
   Result best(const Source& artwork, const Matrix& toDevice, bool atRest);
 
   /// Rasters that are held elsewhere count, but are never dropped.

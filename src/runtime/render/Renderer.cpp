@@ -38,7 +38,8 @@ std::vector<PixelRect> Renderer::draw(const Stage& stage, const PixelBuffer& tar
   std::vector<PixelRect> changed;
   if (changes.empty()) return changed;
   const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(target.pixels),
-                                                            CAIRO_FORMAT_RGB24, target.width, target.height, target.stride));
+                                                            CAIRO_FORMAT_RGB24, target.width, target.height,
+                                                            target.stride));
   for (const PixelBox& box : changes) {
     paintList(surface.get(), state_->shown, box, state_->surround);
     changed.push_back({box.left, box.top, box.width(), box.height()});
