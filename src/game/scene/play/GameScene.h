@@ -1,0 +1,139 @@
+// The scene that plays one stage, the progress manager's `stageSelectNo`, from its title call to its result
+// screen (docs/game-scene.md). It is a state machine over the states of SceneStat.h:
+//
+//   GameScene.cpp         its life as a scene, and the order of a frame
+//   GameSceneFlow.cpp     the states of the main road, and what follows each conversation
+//   GameSceneReports.cpp  what it does on the reports of the stage, the footer and the pop-ups
+//   GameSceneEndings.cpp  the after-story, the route choices and the endings
+//
+// Conversations, the item drag and the keeping of the pop-ups have classes of their own.
+#pragma once
+
+#include "game/scene/play/ConversationDriver.h"
+#include "game/scene/play/ItemDrag.h"
+#include "game/scene/play/PlayPops.h"
+#include "game/scene/play/PlayScreen.h"
+#include "game/scene/play/SceneStat.h"
+#include "game/shell/IFScene.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/display/Clip.h"
+
+namespace tovra {
+
+class EffectStarMC;
+class Pro;
+class SaveDataManager;
+enum class VideoAdResult;
+
+class GameScene : public rt::Clip, public IFScene {
+ public:
+  using enum SceneStat;
+
+  explicit GameScene(const rt::Layout& layout);
+
+  void _start() override;
+  void play_loop() override;
+  void _remove() override;
+  void _delete() override;
+  void _taiki() override;
+  void _fukki() override;
+  void _chudan() override;
+  void _active() override;
+
+  SceneStat sceneStat() const { return sceneStat_; }
+  const PlayScreen& screen() const { return screen_; }
+  const PlayPops& pops() const { return pops_; }
+  const ConversationDriver& conversation() const { return conversation_; }
+
+ private:
+  enum class Button { NONE = 0, BUTTON_MENU = 1, BUTTON_MAP = 2 };
+  enum class Entry { Story, Puzzle, AfterStory };
+
+  // GameScene.cpp
+  void setUpScreen();
+  void listenToInput();
+  bool createStage();
+  void prefetchStageArt() const;
+  Entry takeEntry();
+  void enter();
+  void enterFirstStage();
+  void actOnButton(Button button);
+  void leaveTo(SceneClass scene);
+
+  // GameSceneFlow.cpp
+  void changeSceneStat(SceneStat next);
+  bool waited(double seconds);
+  void stepState(const std::vector<ItemDrag::Touch>& touches);
+  void stepFirstStage();
+  void stepBeginning();
+  void stepTitleCall();
+  bool liftBeginFade();
+  void startStatFade();
+  void stepStatFade();
+  void startSection(SceneStat state);
+  void gimicTalkPreparation(const char* prefix, int talkNo);
+  void clearStage();
+  void conversationEnd();
+  void endTalk();
+  void passOnRelays();
+  void endClearTalk();
+  void leaveFragmentScreen();
+  void startEpilogue();
+  void endEpilogue();
+  void openResult(ResultTiming timing);
+
+  // GameSceneReports.cpp
+  void stepPuzzle(const std::vector<ItemDrag::Touch>& touches);
+  void uiLoop();
+  void popLoop();
+  void pollNote();
+  void pollItem();
+  void pollKakudai();
+  bool pollMenu();
+  void openDialogsFor(BasePop& pop);
+  void playVideo(const std::string& placement, void (GameScene::*callback)(VideoAdResult));
+  bool rewarded(VideoAdResult result);
+  void adCallBackHint(VideoAdResult result);
+  void adCallBackAns(VideoAdResult result);
+
+  // GameSceneEndings.cpp
+  void offerAfterStory();
+  void pollAfterOffer();
+  void adCallBackAfter(VideoAdResult result);
+  void layOutAfterStory();
+  void endAfterStory();
+  void openRouteChoice();
+  void stepRouteChoice();
+  void takeRoute(SceneStat branch, void (STAGE_BASE::*deployment)());
+  void restartIntoEnding();
+  void endEndingStory();
+  void openEndCard();
+  bool pollEndCard();
+  bool pollEndingRoll();
+
+  STAGE_BASE& stage() const { return *screen_.stage; }
+  int stageNo() const { return screen_.stageNo; }
+
+  Pro& pro_;
+  SaveDataManager& progress_;
+  PlayScreen screen_{*this};
+  PlayPops pops_{*this, screen_};
+  ConversationDriver conversation_{screen_, pops_, [this] { conversationEnd(); }};
+  ItemDrag drag_{screen_, pops_, [this] { clearStage(); }};
+  EffectStarMC& star_;
+  rt::Ticker ticker_{[this] { play_loop(); }};
+
+  SceneStat sceneStat_ = STAT_NONE;
+  SceneStat oldSceneStat_ = STAT_NONE;
+  int sceneDelayCnt_ = 0;  ///< frames that the present state has waited
+  Entry entry_ = Entry::Story;
+  double fadeMcfadeSpeed_ = 0;   ///< the begin fade's alpha step
+  bool afterStartFlag_ = false;  ///< the offer has closed after its video
+  int defaultWindowLayer_ = 0;
+
+  // Input since the last frame. A frame that has no use for it drops it.
+  std::vector<ItemDrag::Touch> touches_;
+  Button buttonFlg_ = Button::NONE;
+};
+
+}  // namespace tovra
