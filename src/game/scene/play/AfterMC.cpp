@@ -1,5 +1,6 @@
 #include "game/scene/play/AfterMC.h"
 
+#include "game/puzzle/EffectShineMC.h"
 #include "game/scene/play/Hud.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
@@ -34,7 +35,7 @@ void AfterMC::start(int stageNo) {
   }
   rt::TextField& name = title_.field("txt_title");
   setFittedText(name, tables.getStageKakeraName(stageNo), name.format().size);
-  SPARKLES;
+  EffectShineMC::scatterAll(kakera_, SHINE_MAX, RAND_SCALE_MIN, RAND_SCALE_MAX);
 }
 
 void AfterMC::afterBackGroundDisp() {

@@ -115,12 +115,11 @@ void GameScene::pollKakudai() {
   pop.play_loop();
   if (take(pop.notifyParentClearFlg)) startSection(STAT_SCENARIO_CLEAR_TALK);
   if (const int item = take(pop.notifyParentItemGetFlg)) pops_.gainAndShowItem(item);
-  // The close request comes first, or the scene would not be told of a close that the view itself asked for.
-  if (take(pop.notifyParentKakudaiClose)) pop.popClose(true);
   if (pop.closePopFlag && pop.notifyParentStopObj) {
     stage().kakudaiHitAreaHide(take(pop.notifyParentStopObj));
     stage().stopStageObj();
   }
+  if (take(pop.notifyParentKakudaiClose)) pop.popClose(true);
   if (take(pop.notifyParentNonTouchFlg)) screen_.slots.noTouchFlg = 1;
   if (take(pop.notifyParentTouchFlg)) screen_.slots.noTouchFlg = 0;
 }

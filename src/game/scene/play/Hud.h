@@ -1,8 +1,6 @@
 // The small parts of the play screen: the stage's title, the cover that a stage opens from, and the tabs.
 #pragma once
 
-#include <optional>
-
 #include "game/data/Tables.h"
 #include "game/toolkit/AnimHelperManager.h"
 #include "runtime/display/Clip.h"
