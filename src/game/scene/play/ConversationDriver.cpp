@@ -17,18 +17,9 @@
 
 namespace tovra {
 
-void ConversationDriver::start(std::string_view sectionTag) {
-  talkSenarioTag_.clear();
-  begin(sectionTag);
-}
-
-void ConversationDriver::startTalk(std::string talkTag) {
-  talkSenarioTag_ = talkTag;
-  begin(talkTag);
-}
-
-void ConversationDriver::begin(std::string_view sectionTag) {
-  rows_ = findSection(stageScenarios_, sectionTag);
+void ConversationDriver::start(std::string sectionTag) {
+  sectionTag_ = std::move(sectionTag);
+  rows_ = findSection(stageScenarios_, sectionTag_);
   conversationNext();
 }
 
@@ -73,14 +64,14 @@ void ConversationDriver::conversationNext() {
   if (!running()) return finish();
 
   const ScenarioRow& row = rows_.front();
-  if (!talkAlreadyReads_.contains(talkSenarioTag_)) pops_.notePop.pushLogTxt(row.name, row.text, row.tag);
+  if (!talkAlreadyReads_.contains(sectionTag_)) pops_.notePop.pushLogTxt(row.name, row.text, row.tag);
   screen_.window.writeSet(row.name, row.text);
   if (conversationDelayFlg_) return screen_.window.hide();
   screen_.window.writeStart();
 }
 
 void ConversationDriver::finish() {
-  if (!talkSenarioTag_.empty()) talkAlreadyReads_.insert(std::exchange(talkSenarioTag_, {}));
+  talkAlreadyReads_.insert(sectionTag_);
   conversationDelayFlg_ = false;
   screen_.window.closeWindow();
   playSE("SE_BUTTON");

@@ -24,14 +24,15 @@ class ConversationDriver {
 
   void load(std::vector<ScenarioRow> rows) { stageScenarios_ = std::move(rows); }
 
-  /// Shows the section's first row. One with no row to show ends inside this call.
-  void start(std::string_view sectionTag);
-  /// The same for a talk in the puzzle, which is logged only until it has been heard to its end.
-  void startTalk(std::string talkTag);
+  /// Shows the section's first row. One with no row to show ends inside this call. A talk that has been
+  /// heard to its end is not logged again.
+  void start(std::string sectionTag);
   /// A frame of a talk state: steps the after-story overlay, the stage and the window, and acts on a tap.
   void play_loop();
 
   bool running() const { return !rows_.empty(); }
+  /// The tag of the section last started.
+  const std::string& sectionTag() const { return sectionTag_; }
   /// The row in the window; null between conversations.
   const ScenarioRow* currentRow() const { return running() ? &rows_.front() : nullptr; }
 
@@ -40,7 +41,6 @@ class ConversationDriver {
   void skipLogGimic();
 
  private:
-  void begin(std::string_view sectionTag);
   void conversationNext();
   void conversationContinuationCheck();
   void finish();
@@ -56,7 +56,7 @@ class ConversationDriver {
   std::function<void()> onEnd_;
   std::vector<ScenarioRow> stageScenarios_;
   std::span<const ScenarioRow> rows_;  ///< the current row and the rest of its section
-  std::string talkSenarioTag_;         ///< of the talk under way, else empty
+  std::string sectionTag_;
   std::set<std::string> talkAlreadyReads_;
   bool conversationDelayFlg_ = false;  ///< the row waits until the stage and the overlay are still
 };

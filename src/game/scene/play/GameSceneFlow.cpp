@@ -210,7 +210,7 @@ void GameScene::startSection(SceneStat state) {
 void GameScene::gimicTalkPreparation(const char* prefix, int talkNo) {
   stage().changeAllDispTalkRelationMC(false);
   changeSceneStat(STAT_SCENARIO_TALK);
-  conversation_.startTalk(prefix + std::to_string(talkNo));
+  conversation_.start(prefix + std::to_string(talkNo));
 }
 
 void GameScene::clearStage() {
