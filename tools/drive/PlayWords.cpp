@@ -104,7 +104,8 @@ void waitForTables(Driver& driver) {
 
 void stepUpTo(int stageNo, StageStep goal) {
   SaveDataManager& progress = *game().saveDataManager;
-  for (int step = static_cast<int>(progress.getStageStat(stageNo)) + 1; step <= static_cast<int>(goal); ++step) {
+  for (int step = static_cast<int>(progress.getStageStat(stageNo)) + 1; step <= static_cast<int>(goal);
+       ++step) {
     progress.changedStageStat(stageNo, static_cast<StageStep>(step));
   }
 }
@@ -237,7 +238,8 @@ void finish(Driver& driver, const Arguments& arguments) {
   const bool toOffer = !arguments.empty();
   if (toOffer && arguments[0] != "offer") throw Failure("finish takes \"offer\" or nothing");
   playUntil(driver, "the stage to be cleared", [] {
-    const auto inPuzzle = {STAT_OPENING_BOX, STAT_SCENARIO_TALK, STAT_FADE_IN, STAT_FADE_DELAY, STAT_FADE_OUT};
+    const auto inPuzzle = {STAT_OPENING_BOX, STAT_SCENARIO_TALK, STAT_FADE_IN, STAT_FADE_DELAY,
+                           STAT_FADE_OUT};
     return playing() && std::ranges::none_of(inPuzzle, isIn);
   });
 

@@ -148,7 +148,8 @@ void ConversationDriver::setStageFlags(std::string_view item) {
     pro.notifyStageChange = 1;
     return;
   }
-  if (const auto view = valueAfter(item, Tables::TAG_KAKUDAI_FLG)) pro.notifyKakudaiDispFlg = rt::toInt(*view);
+  if (const auto view = valueAfter(item, Tables::TAG_KAKUDAI_FLG))
+    pro.notifyKakudaiDispFlg = rt::toInt(*view);
   if (valueAfter(item, Tables::TAG_GIMMIC_FLG)) pro.notifyGimmicStartFlg = 1;
 
   if (valueAfter(item, Tables::TAG_LAST_ANIM)) {

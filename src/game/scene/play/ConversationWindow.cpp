@@ -47,7 +47,8 @@ ConversationWindow::ConversationWindow(const rt::Layout& layout)
     changeAutoFlg();
     if (hayaokuriFlg_) changeHayaokuriFlg();
   });
-  for (rt::Clip* part : {&frame_, &marker_, &namePlate_, &hayaokuriButton_, &autoButton_}) holdToBottom(*part);
+  for (rt::Clip* part : {&frame_, &marker_, &namePlate_, &hayaokuriButton_, &autoButton_})
+    holdToBottom(*part);
   holdToBottom(body_);
   changeWriteSpeed();
 }
@@ -104,7 +105,8 @@ void ConversationWindow::tagSet(std::string_view tag) {
 void ConversationWindow::writeSet(const std::string& name, std::string text) {
   setFittedText(namePlate_.field("txt_name"), name, nameFontSize_);
   isNameDisp_ = name != kNobody;
-  if (const int colour = game().dataTable->getCharFukidashiNo(name, stageTag_)) namePlate_.gotoAndStop(colour);
+  if (const int colour = game().dataTable->getCharFukidashiNo(name, stageTag_))
+    namePlate_.gotoAndStop(colour);
 
   breakLineAt(text, Tables::NEWLINE_CHARACTOR_HANKAKU);
   breakLineAt(text, Tables::NEWLINE_CHARACTOR_ZENKAKU);

@@ -60,7 +60,8 @@ void GameScene::_start() {
   entry_ = takeEntry();
   listenToInput();
   setUpScreen();
-  if (!pops_.createMenuPop() || !createStage()) return game().sceneController->toScene(SceneClass::TitleScene);
+  if (!pops_.createMenuPop() || !createStage())
+    return game().sceneController->toScene(SceneClass::TitleScene);
 
   conversation_.load(tables.getStageScenario(stageNo()));
   enter();

@@ -70,7 +70,9 @@ Pop& PlayPops::create(std::shared_ptr<Pop>& pop, const char* clipName, Args... a
 }
 
 KakeraGetPop& PlayPops::createKakeraGetPop() { return create(kakeraGetPop, "KakeraGetPop"); }
-AfterVideoPop& PlayPops::createAfterVideoPop() { return create(afterVideoPop, "AfterVideoPop", screen_.stageNo); }
+AfterVideoPop& PlayPops::createAfterVideoPop() {
+  return create(afterVideoPop, "AfterVideoPop", screen_.stageNo);
+}
 ResultPop& PlayPops::createResultPop() { return create(resultPop, "ResultPop"); }
 EndCardPop& PlayPops::createEndCardPop() { return create(endCardPop, "EndCardPop"); }
 EndingPop& PlayPops::createEndingPop() { return create(endingPop, "EndingPop"); }
@@ -124,8 +126,9 @@ bool PlayPops::covered(const BasePop& pop) const {
 }
 
 bool PlayPops::anyOpen() const {
-  const Pops pops = thoseMade({&notePop, &itemPop, &kakudaiPop, menuPop.get(), kakeraGetPop.get(), resultPop.get(),
-                               afterVideoPop.get(), adFailurePop.get(), endingPop.get(), endCardPop.get()});
+  const Pops pops =
+      thoseMade({&notePop, &itemPop, &kakudaiPop, menuPop.get(), kakeraGetPop.get(), resultPop.get(),
+                 afterVideoPop.get(), adFailurePop.get(), endingPop.get(), endCardPop.get()});
   return std::ranges::any_of(pops, &BasePop::isDisp);
 }
 
@@ -137,15 +140,16 @@ bool PlayPops::takeClose(BasePop* pop) {
 
 void PlayPops::popCloseCheck() {
   bool closed = takeClose(&kakudaiPop);
-  if (std::exchange(kakudaiPop.notifyParentLayerBackFlg, 0) && std::exchange(itemPop.notifyParentLayerResetFlg, 0)) {
+  if (std::exchange(kakudaiPop.notifyParentLayerBackFlg, 0) &&
+      std::exchange(itemPop.notifyParentLayerResetFlg, 0)) {
     scene_.setChildIndex(kakudaiPop, scene_.childIndex(screen_.after));
   }
   if (takeClose(&itemPop)) {
     closed = true;
     if (screen_.tutorialApplies()) tellTutorialOfItemClose();
   }
-  for (BasePop* pop :
-       Pops{menuPop.get(), sharePop.get(), linePop.get(), switchPop.get(), endCardPop.get(), endingPop.get()}) {
+  for (BasePop* pop : Pops{menuPop.get(), sharePop.get(), linePop.get(), switchPop.get(), endCardPop.get(),
+                           endingPop.get()}) {
     closed |= takeClose(pop);
   }
   if (!closed) return;
@@ -184,7 +188,8 @@ void PlayPops::oldPopOpen() {
 }
 
 void PlayPops::remove() {
-  for (BasePop* pop : thoseMade({&notePop, &itemPop, &kakudaiPop, endingPop.get(), menuPop.get()})) pop->remove();
+  for (BasePop* pop : thoseMade({&notePop, &itemPop, &kakudaiPop, endingPop.get(), menuPop.get()}))
+    pop->remove();
   for (BasePop* pop : laterPops()) pop->remove();
 }
 

@@ -41,9 +41,13 @@ std::string PlayScreen::kakudaiName(int kakudaiNo) const {
   return "KAKUDAI_" + stageTag + "_" + std::to_string(kakudaiNo);
 }
 
-std::string PlayScreen::itemName(int itemNo) const { return "ITEM_" + stageTag + "_" + std::to_string(itemNo); }
+std::string PlayScreen::itemName(int itemNo) const {
+  return "ITEM_" + stageTag + "_" + std::to_string(itemNo);
+}
 
-bool PlayScreen::hasKakudai(int kakudaiNo) const { return rt::app().library().hasClip(kakudaiName(kakudaiNo)); }
+bool PlayScreen::hasKakudai(int kakudaiNo) const {
+  return rt::app().library().hasClip(kakudaiName(kakudaiNo));
+}
 
 bool PlayScreen::hasItem(int itemNo) const {
   const rt::Library& library = rt::app().library();

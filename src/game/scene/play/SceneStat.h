@@ -23,13 +23,13 @@ enum class SceneStat {
   STAT_SCENARIO_TITLE_DERAY = 9,
 
   STAT_SCENARIO_OPENING = 10,
-  STAT_SCENARIO_0 = 11,     ///< the prologue
-  STAT_SCENARIO_1 = 12,     ///< the story
-  STAT_SCENARIO_2 = 13,     ///< the epilogue, and the result screen or the offer that follows it
-  STAT_SCENARIO_3 = 14,     ///< the after-story
-  STAT_OPENING_BOX = 15,    ///< the puzzle
-  STAT_SCENARIO_TALK = 16,  ///< a talk in the puzzle
-  STAT_NAZOTOKI_TALK = 17,  ///< never entered
+  STAT_SCENARIO_0 = 11,           ///< the prologue
+  STAT_SCENARIO_1 = 12,           ///< the story
+  STAT_SCENARIO_2 = 13,           ///< the epilogue, and the result screen or the offer that follows it
+  STAT_SCENARIO_3 = 14,           ///< the after-story
+  STAT_OPENING_BOX = 15,          ///< the puzzle
+  STAT_SCENARIO_TALK = 16,        ///< a talk in the puzzle
+  STAT_NAZOTOKI_TALK = 17,        ///< never entered
   STAT_SCENARIO_CLEAR_TALK = 18,  ///< and the fragment screen, or the last door, that follows it
   STAT_SCENARIO_2_START_DELAY = 19,
   STAT_SCENARIO_3_START_FADE = 20,  ///< never entered
