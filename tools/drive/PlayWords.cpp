@@ -1,6 +1,7 @@
 // The words that play a stage: into it, through its conversations, with its items, and out of it.
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "drive/Words.h"
 #include "game/data/SaveDataManager.h"
