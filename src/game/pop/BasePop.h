@@ -7,8 +7,8 @@
 
 #include <deque>
 #include <functional>
-#include <string_view>
 
+#include "game/shell/Shortcuts.h"
 #include "runtime/display/Clip.h"
 
 namespace tovra {
@@ -78,8 +78,7 @@ class BasePop : public rt::Clip {
   std::deque<int> nextItemNoVec;         ///< one is handed out at each close, from the front
 
  protected:
-  using TapHandler = void (BasePop::*)();
-  static constexpr double kPressScale = 0.9;
+  using Handler = void (BasePop::*)();
 
   /// Hooks `openEnd` and `frameEnd` to the last frames of the two animations.
   void setAnimationEnds(int openEndFrame, int closeEndFrame);
@@ -94,17 +93,16 @@ class BasePop : public rt::Clip {
   void dismissRectangleAd();
 
   /// Press-to-shrink buttons that run one of the handlers above, or latch a code of the pop-up's own.
-  void addButton(rt::Clip& button, TapHandler handler, double sizePer = kPressScale);
+  void addButton(rt::Clip& button, Handler handler, double sizePer = kButtonShrink);
   void addButton(rt::Clip& button, int code);
-  void addCloseButton(rt::Clip& button, TapHandler handler = &BasePop::onClose, double sizePer = kPressScale);
-  void addBackButton(rt::Clip& button, TapHandler handler = &BasePop::onBack, double sizePer = kPressScale);
-  void addResetButton(rt::Clip& button, TapHandler handler = &BasePop::onReset, double sizePer = kPressScale);
+  void addCloseButton(rt::Clip& button, Handler handler = &BasePop::onClose, double sizePer = kButtonShrink);
+  void addBackButton(rt::Clip& button, Handler handler = &BasePop::onBack, double sizePer = kButtonShrink);
+  void addResetButton(rt::Clip& button, Handler handler = &BasePop::onReset, double sizePer = kButtonShrink);
   /// A plain tap, with no shrinking and no sound, that latches `code`.
   void addTap(rt::Clip& area, int code);
   void silence(rt::Clip& button);
   /// The latched code, which is thereby cleared; 0 for none.
   int takeButton();
-  void playSE(const std::string& soundId);
 
   Main& main;
   int _stat = 0;

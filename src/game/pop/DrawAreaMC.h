@@ -37,6 +37,7 @@ class DrawAreaMC : public rt::Clip {
   Tool _toolFlg = Tool::TOOL_PEN;
   /// A press and a move are latched apart, so that a stroke or a dot quicker than a frame is not lost.
   std::optional<rt::Point> pressPoint, movePoint;
+  bool stroking = false;
   rt::Point oldDrawPoint;
 };
 

@@ -76,7 +76,7 @@ class KakudaiPop : public ViewPop {
 
   void sampleShake();
   void stepShake();
-  void placeViews(double offset);
+  void stopShake();
 
   rt::Clip& sizeDummy;
   rt::Clip& clearButton;
@@ -86,7 +86,6 @@ class KakudaiPop : public ViewPop {
   std::vector<int> dispKakudaiNoVec;
   bool shaking = false;
   std::size_t shakeFrame = 0;
-  double shakeOffset = 0;
   bool solveWaiting = false;
   int solveWaitCnt = 0;
 };

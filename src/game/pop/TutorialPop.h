@@ -28,9 +28,6 @@ class TutorialPop : public rt::Clip {
   int notifyHistoryCloseFlg = 0;  ///< something on the map has been tapped
 
  private:
-  static constexpr int GAME_CLOSE = 1;
-  static constexpr int MAP_CLOSE = 2;
-
   void stepItemLessons();
   void stepHistoryLesson();
   void stepHeldLessons();
