@@ -65,7 +65,7 @@ void EndCardPop::endCardPopOpen(int stageNo, ResultTiming) {
     if (seen && endNo != nowEndNo) badge(endNo).setAlpha(1);
     allSeen = allSeen && seen;
   }
-  titlePlate.clip("mc_plate").field("txt_title").setText(main.dataTable->getStageTitle(stageNo));
+  titlePlate.field("txt_title").setText(main.dataTable->getStageTitle(stageNo));
   neko.clip("mc_nekoTxt").field("txt_neko").setText(allSeen ? NEKO_TRUE : NEKO_NORMAL);
   main.adManager->closeFooter();
 }

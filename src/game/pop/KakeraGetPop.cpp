@@ -31,7 +31,7 @@ KakeraGetPop::KakeraGetPop(const rt::Layout& layout) : BasePop(layout) {
   dialogMC = &clip("mc_dialog");
   addCloseButton(clip("button_close"));
   adWaku.hide();
-  scatterShines(clip("mc_dialog_kakera"), SHINE_MAX, RAND_SCALE_MIN, RAND_SCALE_MAX);
+  EffectShineMC::scatterAll(clip("mc_dialog_kakera"), SHINE_MAX, RAND_SCALE_MIN, RAND_SCALE_MAX);
 }
 
 void KakeraGetPop::popOpen() {

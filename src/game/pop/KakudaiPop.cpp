@@ -68,7 +68,7 @@ void KakudaiPop::kakudaiPopOpen(const std::string& stageTag, int kakudaiNo) {
   dismissRectangleAd();
   offerSkip();
   showWayOut();
-  asked->setBackButtonFlg(secondPopFlag);
+  asked->backButtonFlg = secondPopFlag;
   asked->dispReset();
   asked->hitAreaTrue();
   resetButton->setVisible(asked->notifyParenResetButton);
@@ -155,7 +155,7 @@ void KakudaiPop::openNested(int kakudaiNo) {
   closeButton->hide();
   resetButton->setVisible(nested->notifyParenResetButton);
   backButton->show();
-  nested->setBackButtonFlg(true);
+  nested->backButtonFlg = true;
 }
 
 void KakudaiPop::leaveView(bool viewIdle) {
@@ -173,7 +173,7 @@ void KakudaiPop::stepBack() {
   below.hitAreaTrue();
   resetButton->setVisible(below.notifyParenResetButton);
   closeButton->show();
-  backButton->setVisible(below.backButtonFlg());
+  backButton->setVisible(below.backButtonFlg);
   playSE("SE_BUTTON");
   below.dispReset();
 }
@@ -229,7 +229,7 @@ void KakudaiPop::endBoxEffect(KAKUDAI_BASE& shown) {
   notifyParentTouchFlg = 1;
   haikeiMC->setInputEnabled(true);
   closeButton->show();
-  backButton->setVisible(shown.backButtonFlg());
+  backButton->setVisible(shown.backButtonFlg);
 }
 
 /// False while the solved lock is held in sight; buttons latched meanwhile are lost.
@@ -238,7 +238,7 @@ bool KakudaiPop::stepSolve(KAKUDAI_BASE& solved) {
     if (++solveWaitCnt > HAKO_DERAY_CNT) {
       solveWaiting = false;
       solveWaitCnt = 0;
-      solved.setClearDerayEndFlg(true);
+      solved.clearDerayEndFlg = true;
     }
     return false;
   }
@@ -246,7 +246,7 @@ bool KakudaiPop::stepSolve(KAKUDAI_BASE& solved) {
   solved.setInputEnabled(false);
   haikeiMC->setInputEnabled(false);
   resetButton->hide();
-  if (solved.backButtonFlg() && !solved.clearDerayEndFlg()) {
+  if (solved.backButtonFlg && !solved.clearDerayEndFlg) {
     backButton->hide();
     solveWaiting = !solved.notifyParentNoBackFlg;
     if (solveWaiting) return false;
@@ -336,6 +336,6 @@ void KakudaiPop::oldPopFunc() {
   if (backButtonFlg()) backButton->show();
 }
 
-bool KakudaiPop::backButtonFlg() const { return shownView() && shownView()->backButtonFlg(); }
+bool KakudaiPop::backButtonFlg() const { return shownView() && shownView()->backButtonFlg; }
 
 }  // namespace tovra
