@@ -110,8 +110,8 @@ bool anyPopInTransition(const rt::DisplayObject& root) {
   if (!container) return false;
   const auto* pop = dynamic_cast<const BasePop*>(container);
   if (pop && pop->inTransition()) return true;
-  return root.visible() &&
-         std::ranges::any_of(container->children(), [](const auto& child) { return anyPopInTransition(*child); });
+  return root.visible() && std::ranges::any_of(container->children(),
+                                               [](const auto& child) { return anyPopInTransition(*child); });
 }
 
 }  // namespace tovra

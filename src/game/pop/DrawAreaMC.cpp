@@ -22,7 +22,8 @@ constexpr double kSheetAlpha = 0.4;
 RT_CLIP_CLASS(DrawAreaMC);
 
 DrawAreaMC::DrawAreaMC(const rt::Layout& layout)
-    : Clip(layout), drawingBitmapData(std::make_shared<rt::BitmapData>(rt::toInt(width()), rt::toInt(height()))) {
+    : Clip(layout),
+      drawingBitmapData(std::make_shared<rt::BitmapData>(rt::toInt(width()), rt::toInt(height()))) {
   clip("mc_haikei").setAlpha(kSheetAlpha);
   addChild(std::make_shared<rt::Bitmap>(drawingBitmapData)).centre();
 

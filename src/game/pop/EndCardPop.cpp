@@ -61,7 +61,8 @@ void EndCardPop::endCardPopOpen(int stageNo, ResultTiming) {
 
   bool allSeen = true;
   for (int endNo = 1; endNo <= NUMBER_NUM; ++endNo) {
-    const bool seen = main.saveDataManager->getStageStat(kStageBeforeEndings + endNo) == StageStep::STEP_CLEAR;
+    const bool seen =
+        main.saveDataManager->getStageStat(kStageBeforeEndings + endNo) == StageStep::STEP_CLEAR;
     if (seen && endNo != nowEndNo) badge(endNo).setAlpha(1);
     allSeen = allSeen && seen;
   }

@@ -1,5 +1,5 @@
-// The last screen of every ending: its picture and title, a badge for each ending seen, and a word from the cat.
-// A tap asks for the title scene. It is never closed.
+// The last screen of every ending: its picture and title, a badge for each ending seen, and a word from the
+// cat. A tap asks for the title scene. It is never closed.
 #pragma once
 
 #include "game/data/Tables.h"

@@ -21,7 +21,8 @@ void HintTab::setHintTitle(int stageNo, int hintNo) {
 void HintTab::setHintText(int stageNo, int hintNo) {
   std::string text = game().dataTable->getStageHintText(stageNo, hintNo);
   for (const std::string_view mark : {Tables::NEWLINE_CHARACTOR_HANKAKU, Tables::NEWLINE_CHARACTOR_ZENKAKU}) {
-    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at)) text.replace(at, mark.size(), "\n");
+    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at))
+      text.replace(at, mark.size(), "\n");
   }
   hintText.setText(text);
 }

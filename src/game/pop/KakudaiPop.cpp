@@ -28,7 +28,9 @@ bool maySkip(SaveDataManager& progress) {
 RT_CLIP_CLASS(KakudaiPop);
 
 KakudaiPop::KakudaiPop(const rt::Layout& layout)
-    : ViewPop(layout), sizeDummy(dialogMC->clip("mc_sizeDummy")), clearButton(dialogMC->clip("mc_clearButton")) {
+    : ViewPop(layout),
+      sizeDummy(dialogMC->clip("mc_sizeDummy")),
+      clearButton(dialogMC->clip("mc_clearButton")) {
   setAnimationEnds(kOpenEndFrame, kCloseEndFrame);
   silence(*closeButton);
   addBackButton(dialogMC->clip("mc_backButton"));
@@ -216,7 +218,8 @@ void KakudaiPop::readReports(KAKUDAI_BASE& shown) {
 
 void KakudaiPop::lockInput(bool locked) {
   setInputEnabled(!locked);
-  for (rt::Clip* control : {haikeiMC, closeButton, backButton, resetButton}) control->setInputEnabled(!locked);
+  for (rt::Clip* control : {haikeiMC, closeButton, backButton, resetButton})
+    control->setInputEnabled(!locked);
 }
 
 void KakudaiPop::endBoxEffect(KAKUDAI_BASE& shown) {

@@ -13,7 +13,8 @@ RT_CLIP_CLASS(MenuPop);
 
 MenuPop::MenuPop(const rt::Layout& layout)
     : BasePop(layout),
-      sliders{&buttons.child<BaseSoundSlider>("mc_bgmSlider"), &buttons.child<BaseSoundSlider>("mc_seSlider")} {
+      sliders{&buttons.child<BaseSoundSlider>("mc_bgmSlider"),
+              &buttons.child<BaseSoundSlider>("mc_seSlider")} {
   closeButton = &buttons.clip("mc_closeButton");
 }
 

@@ -1,6 +1,7 @@
 #include "game/pop/NotePop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/SaveDataManager.h"
 #include "game/pop/DrawAreaMC.h"
@@ -251,7 +252,9 @@ HintTab& NotePop::hintTab(int hintNo) const {
 
 int NotePop::hintCount() const { return std::min(main.dataTable->getHintNum(stageNo), HINT_MAX); }
 
-bool NotePop::hintUnlocked(int hintNo) const { return main.saveDataManager->getHintStat(stageNo)[hintNo] != 0; }
+bool NotePop::hintUnlocked(int hintNo) const {
+  return main.saveDataManager->getHintStat(stageNo)[hintNo] != 0;
+}
 
 int NotePop::unlockedHints() const {
   int count = 0;

@@ -4,7 +4,9 @@ namespace tovra {
 
 RT_CLIP_CLASS(ResultLogPop);
 
-ResultLogPop::ResultLogPop(const rt::Layout& layout) : BasePop(layout) { addCloseButton(clip("button_close")); }
+ResultLogPop::ResultLogPop(const rt::Layout& layout) : BasePop(layout) {
+  addCloseButton(clip("button_close"));
+}
 
 void ResultLogPop::popOpen() {
   openDisp();

@@ -24,7 +24,8 @@ constexpr double kTitleFadeStep = 0.1;
 
 RT_CLIP_CLASS(ResultPop);
 
-ResultPop::ResultPop(const rt::Layout& layout) : BasePop(layout), resultLog(child<ResultLogPop>("pop_resultLog")) {
+ResultPop::ResultPop(const rt::Layout& layout)
+    : BasePop(layout), resultLog(child<ResultLogPop>("pop_resultLog")) {
   setAnimationEnds(kOpenEndFrame, kCloseEndFrame);
   addButton(clip("button_log"), BUTTON_LOG);
   addButton(clip("button_stageSelect"), BUTTON_STAGE_SELECT);

@@ -1,5 +1,5 @@
-// The last screen of a played stage. It reveals its header, the stage's title, the rectangle ad and its buttons
-// a second apart, and leaves for the map by itself. It is never closed.
+// The last screen of a played stage. It reveals its header, the stage's title, the rectangle ad and its
+// buttons a second apart, and leaves for the map by itself. It is never closed.
 #pragma once
 
 #include "game/data/Tables.h"

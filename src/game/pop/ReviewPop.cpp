@@ -24,7 +24,9 @@ void ReviewPop::act(int button) {
   showPage(button == BUTTON_FUN ? Page::STAT_IS_REVIEW : Page::STAT_CLOSE);
 }
 
-rt::Clip& ReviewPop::page(Page which) const { return clip("mc_reviewPop" + std::to_string(static_cast<int>(which))); }
+rt::Clip& ReviewPop::page(Page which) const {
+  return clip("mc_reviewPop" + std::to_string(static_cast<int>(which)));
+}
 
 void ReviewPop::showPage(Page shown) {
   for (const Page each : {Page::STAT_IS_FUN, Page::STAT_IS_REVIEW, Page::STAT_CLOSE}) {

@@ -139,7 +139,8 @@ void SwitchPop::stepChoice() {
 
 void SwitchPop::stepLeaving() {
   bodyText.hide();
-  if (std::ranges::none_of(buttonMC, [](const rt::Clip* choice) { return choice->reached("HIDE_END"); })) return;
+  if (std::ranges::none_of(buttonMC, [](const rt::Clip* choice) { return choice->reached("HIDE_END"); }))
+    return;
   button(buttonSelectNo).gotoAndPlay("HIDE_START");
   curtain.gotoAndPlay("ANIM_MID");
   (bunkiState == Bunki::STAT_NEKO06 ? main.pro->SWITCH_SELECT_NO : main.pro->SWITCH_LAST_NO) = buttonSelectNo;

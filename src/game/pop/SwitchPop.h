@@ -1,5 +1,5 @@
-// The route choice: three ways at the end of stage 47, two at the end of stage 49. It starts when it is built,
-// runs once, and writes its answer to `Pro`. Its `stat` stays 0.
+// The route choice: three ways at the end of stage 47, two at the end of stage 49. It starts when it is
+// built, runs once, and writes its answer to `Pro`. Its `stat` stays 0.
 #pragma once
 
 #include "game/pop/BasePop.h"

@@ -52,7 +52,9 @@ RT_CLIP_CLASS(TutorialPop);
 
 TutorialPop::TutorialPop(const rt::Layout& layout) : Clip(layout), main(game()) {}
 
-rt::Clip& TutorialPop::closeButton(int key) const { return clip(key == GAME_CLOSE ? "mc_gameClose" : "mc_mapClose"); }
+rt::Clip& TutorialPop::closeButton(int key) const {
+  return clip(key == GAME_CLOSE ? "mc_gameClose" : "mc_mapClose");
+}
 
 void TutorialPop::tutoOpen() {
   if (std::exchange(opened, true)) return;
@@ -128,7 +130,8 @@ bool TutorialPop::isTutorialStage() const {
 
 bool TutorialPop::isTutorialMap() const {
   const int last = main.saveDataManager->lastStageNo();
-  return main.pro->isHistoryBack || !(last == kPinLessonStage || last == kSubLessonStage || last == kKeyLessonStage);
+  return main.pro->isHistoryBack ||
+         !(last == kPinLessonStage || last == kSubLessonStage || last == kKeyLessonStage);
 }
 
 }  // namespace tovra

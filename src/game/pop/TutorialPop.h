@@ -1,6 +1,6 @@
-// The lessons of the first stages and of the map, as panels laid over the screen. Each is asked for by a flag of
-// `Pro`. Six hold the host's input until their close button is tapped; three stay out of the way until the host
-// reports that the player has done what they ask.
+// The lessons of the first stages and of the map, as panels laid over the screen. Each is asked for by a flag
+// of `Pro`. Six hold the host's input until their close button is tapped; three stay out of the way until the
+// host reports that the player has done what they ask.
 #pragma once
 
 #include "runtime/display/Clip.h"

@@ -1,5 +1,5 @@
-// What the zoom-view and item pop-ups have in common: a card that shows one of the stage's views, may lie over
-// another pop-up, and passes on the talks and items that its view asks for.
+// What the zoom-view and item pop-ups have in common: a card that shows one of the stage's views, may lie
+// over another pop-up, and passes on the talks and items that its view asks for.
 #pragma once
 
 #include <utility>
