@@ -9,6 +9,7 @@
 #include "game/data/Tables.h"
 #include "game/puzzle/Numbered.h"
 #include "game/shell/Main.h"
+#include "game/toolkit/SoundMaster.h"
 #include "runtime/App.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/AssetError.h"
@@ -125,8 +126,11 @@ class StageArt {
 }  // namespace
 
 void needSound(const std::string& id, const std::string& where, Findings& findings) {
-  const bool silentBox = id == "SE_OPEN_NON";
-  if (!silentBox && !rt::app().audio().hasSound(id)) findings.add(where, "no sound " + id);
+  if (id == "SE_OPEN_NON") return;  // a box that opens in silence
+  const auto& table = id.starts_with("BGM_") ? SoundMaster::musicTable() : SoundMaster::effectTable();
+  const auto row = std::ranges::find(table, id, &SoundMaster::Row::id);
+  if (row == table.end()) return findings.add(where, "the sound table lacks " + id);
+  if (!rt::app().audio().has(std::string(row->asset()))) findings.add(where, "no sound " + id);
 }
 
 void needGlyphs(const std::string& text, const std::string& where, Findings& findings) {
@@ -156,7 +160,7 @@ void checkArt(const story::Stage& stage, Findings& findings) { StageArt(stage, f
 void checkSoundsInCode(const std::string& folder, Findings& findings) {
   const std::regex soundId(R"re("((SE|BGM)_[A-Z0-9_]*[A-Z0-9])")re");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.path().stem() == "SoundMaster") continue;
     std::ifstream file(entry.path());
     int number = 0;
     for (std::string line; std::getline(file, line);) {
