@@ -22,10 +22,12 @@ namespace {
 
 rt::Library& library() { return rt::app().library(); }
 
-void walk(const rt::Layout& layout, const std::function<void(const rt::Layout&, const rt::Placement&)>& visit) {
+void walk(const rt::Layout& layout,
+          const std::function<void(const rt::Layout&, const rt::Placement&)>& visit) {
   for (const rt::Placement& child : layout.children) {
     visit(layout, child);
-    if (const auto* nested = std::get_if<std::shared_ptr<const rt::Layout>>(&child.content)) walk(**nested, visit);
+    if (const auto* nested = std::get_if<std::shared_ptr<const rt::Layout>>(&child.content))
+      walk(**nested, visit);
   }
 }
 
@@ -45,7 +47,8 @@ void checkClip(const rt::Layout& clip, const std::set<std::string>& classes, Fin
     findings.add(clip.source, clip.name + " has neither a class of its name nor an \"as\"");
   }
   walk(clip, [&](const rt::Layout& holder, const rt::Placement& child) {
-    if (const auto* nested = std::get_if<std::shared_ptr<const rt::Layout>>(&child.content)) checkClass(**nested);
+    if (const auto* nested = std::get_if<std::shared_ptr<const rt::Layout>>(&child.content))
+      checkClass(**nested);
     if (const auto* field = std::get_if<rt::FieldLayout>(&child.content)) {
       needGlyphs(field->text, holder.source, findings);
     }
@@ -67,7 +70,8 @@ class StageArt {
                            tables_.getStageHakoOpenSE(stage_.number)}) {
       needSound(id, where_, findings_);
     }
-    needGlyphs(tables_.getStageTitle(stage_.number) + tables_.getStageKakeraName(stage_.number), where_, findings_);
+    needGlyphs(tables_.getStageTitle(stage_.number) + tables_.getStageKakeraName(stage_.number), where_,
+               findings_);
   }
 
  private:
@@ -103,7 +107,8 @@ class StageArt {
     const std::string& tag = stage_.tag;
     needPicture("BMP_STAGE_THUM_" + tag);
     needPicture("BMP_STAGE_THUM_CLEAR_" + tag);
-    if (!tables_.getStageIsKey(stage_.number) && !tables_.getStageIsSub(stage_.number)) needPicture("BMP_PIN_" + tag);
+    if (!tables_.getStageIsKey(stage_.number) && !tables_.getStageIsSub(stage_.number))
+      needPicture("BMP_PIN_" + tag);
     if (stage_.script.section("scenario_3")) needPicture("BMP_AFTER_" + tag);
     if (stage_.number > Pro::STAGE_LAST) {
       const std::string route = tag.substr(tag.find('_') + 1);
@@ -145,7 +150,8 @@ void checkLibrary(Findings& findings) {
   for (const auto& entry : library().entries()) {
     try {
       if (entry.kind == rt::Library::Entry::Kind::Picture) library().picture(entry.name);
-      if (entry.kind == rt::Library::Entry::Kind::Clip) checkClip(*library().layout(entry.name), classes, findings);
+      if (entry.kind == rt::Library::Entry::Kind::Clip)
+        checkClip(*library().layout(entry.name), classes, findings);
     } catch (const rt::AssetError& error) {
       findings.add(error.what());
     }

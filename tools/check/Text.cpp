@@ -94,8 +94,10 @@ class StageText {
     }
     if (row.isItemRow()) return;
     needGlyphs(row.speaker + row.text, at(row.line), findings_);
-    if (!fits(windowField("txt_body"), row.text, size)) findings_.add(at(row.line), "the row overflows the window");
-    if (!fits(windowField("txt_name"), row.speaker)) findings_.add(at(row.line), "the name overflows its plate");
+    if (!fits(windowField("txt_body"), row.text, size))
+      findings_.add(at(row.line), "the row overflows the window");
+    if (!fits(windowField("txt_name"), row.speaker))
+      findings_.add(at(row.line), "the name overflows its plate");
   }
 
   void checkGift(const story::Section& section, const story::Row& row, const std::string& tag) {
@@ -109,7 +111,8 @@ class StageText {
 
   /// The child of the scene that a tag acts on, if any.
   static std::string childMovedBy(const std::string& tag) {
-    for (const std::string prefix : {Tables::TAG_FADE_DISP, Tables::TAG_FADE_HIDE, Tables::TAG_FADE_DELAYDISP}) {
+    for (const std::string prefix :
+         {Tables::TAG_FADE_DISP, Tables::TAG_FADE_HIDE, Tables::TAG_FADE_DELAYDISP}) {
       if (tag.starts_with(prefix)) return "mc_client" + tag.substr(prefix.size());
     }
     for (const std::string prefix : {Tables::TAG_HOST_FADE_DISP, Tables::TAG_HOST_FADE_HIDE}) {

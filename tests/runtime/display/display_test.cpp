@@ -119,7 +119,7 @@ TEST_F(DisplayTest, ATouchRollsOverThenBubblesAndHidingRollsOut) {
 }
 
 TEST(Numbers, ConvertAsTheGameExpects) {
-  const std::pair<const char*, int> cases[] = {{"12", 12}, {" -3.9 ", -3}, {"0x1F", 31}, {"", 0},
+  const std::pair<const char*, int> cases[] = {{"12", 12}, {" -3.9 ", -3}, {"0x1F", 31},        {"", 0},
                                                {"3px", 0}, {"nan", 0},     {"1e99", 2147483647}};
   for (const auto& [text, value] : cases) EXPECT_EQ(toInt(text), value) << text;
   EXPECT_EQ(toText(0.57 * 100), "56.99999999999999");
