@@ -61,6 +61,11 @@ Clip::~Clip() = default;
 
 Clip::Clip(const Layout& layout) : layout_(layout.shared_from_this()) {
   if (layout.frames > 1) timelines().emplace_back(this);
+  setCrop(layout.crop);
+  if (layout.inert) {
+    setInputEnabled(false);
+    setChildInputEnabled(false);
+  }
   for (const Placement& placement : layout.children) {
     auto object = std::visit([](const auto& content) { return build(content); }, placement.content);
     object->setName(placement.name);

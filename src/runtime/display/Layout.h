@@ -73,6 +73,8 @@ struct Layout : std::enable_shared_from_this<Layout> {
   std::string name;       ///< its name in the library; empty for a child drawn in place
   std::string className;  ///< from `as`; a class registered under `name` comes first
   std::string source;     ///< "file:line", for messages
+  std::optional<Crop> crop;
+  bool inert = false;
   int frames = 1;
   std::vector<Label> labels;
   std::vector<Action> actions;

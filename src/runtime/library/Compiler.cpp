@@ -116,6 +116,8 @@ class LayoutBuilder {
     layout_->name = clip.get("clip");
     layout_->className = clip.get("as");
     layout_->source = clip.source.where();
+    layout_->inert = clip.flag("inert");
+    if (clip.has("crop")) layout_->crop = clip.box("crop");
     readTimeline(clip, *layout_);
     if (clip.has("area")) {
       const Rect bounds = measure(wrapped(std::move(clip), style_)).bounds;

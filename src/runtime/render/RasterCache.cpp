@@ -13,8 +13,8 @@ constexpr double kMostPixels = 4e6;
 
 /// How far a raster may be enlarged, and shrunk, and still look right in motion.
 constexpr double kMostEnlarged = 1.25, kMostShrunk = 2.5;
-/// The misfit up to which a raster is better than a wait.
-constexpr double kPassable = 2;
+/// Enlarged up to this, or shrunk by any amount, a raster is better than a wait.
+constexpr double kPassablyEnlarged = 2.5;
 constexpr double kLowestRung = 1.0 / 8;
 
 Point scalesOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
@@ -25,6 +25,11 @@ double misfit(const Matrix& made, const Matrix& wanted) {
   const Point have = scalesOf(made), need = scalesOf(wanted);
   return std::max({need.x / have.x / kMostEnlarged, need.y / have.y / kMostEnlarged,
                    have.x / need.x / kMostShrunk, have.y / need.y / kMostShrunk});
+}
+
+bool isPassable(const Matrix& made, const Matrix& wanted) {
+  const Point have = scalesOf(made), need = scalesOf(wanted);
+  return std::max(need.x / have.x, need.y / have.y) <= kPassablyEnlarged;
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ RasterCache::Result RasterCache::best(const Source& artwork, const Matrix& toDev
   } else if (!coming->raster) {
     request(artwork, coming->toDevice, true);
   }
-  const bool passable = atHand && misfit(atHand->toDevice, toDevice) <= kPassable;
+  const bool passable = atHand && isPassable(atHand->toDevice, toDevice);
   return await(lock, passable ? atHand : goal);
 }
 

@@ -23,7 +23,7 @@ Renderer::Renderer(const Rect& visibleArea, std::uint32_t surround)
     : state_(std::make_unique<State>(State{visibleArea, surround})) {}
 
 Renderer::~Renderer() {
-  if (!state_->shown.empty()) RasterCache::shared().setScreenScale(0);
+  if (state_->target.pixels) RasterCache::shared().setScreenScale(0);
 }
 
 std::vector<PixelRect> Renderer::draw(const Stage& stage, const PixelBuffer& target) {
