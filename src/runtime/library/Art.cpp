@@ -2,6 +2,7 @@
 
 #include "runtime/core/Hash.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/Raster.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/core/AssetError.h"
+#include "runtime/storage/Files.h"
 
 namespace rt::svg {
 namespace {
@@ -77,11 +76,9 @@ std::vector<std::string> svgFilesUnder(const std::string& folder) {
 }
 
 std::string contentOf(const std::string& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw AssetError(path + ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  auto text = files::read(path);
+  if (!text) throw AssetError(path + ": cannot be read");
+  return std::move(*text);
 }
 
 }  // namespace

@@ -77,9 +77,8 @@ void Raster::trim() {
     while (left < right && row[right - 1] == 0) --right;
     inked = inked.united({left, y, right, y + 1});
   }
-  if (inked.area() == box_.area()) return;
   if (inked.empty()) inked = {};
-  Surface trimmed = makeSurface(inked.width(), inked.height());
+  Surface trimmed = makeLastingSurface(inked.width(), inked.height());
   for (int y = 0; y < inked.height(); ++y) {
     std::copy_n(rowOf(surface_.get(), inked.top + y) + inked.left, inked.width(), rowOf(trimmed.get(), y));
   }

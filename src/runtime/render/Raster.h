@@ -1,17 +1,10 @@
-// Vector art, and its pixels at one scale and angle. Private to the runtime.
+// The pixels of vector art at one scale and angle. Private to the runtime.
 #pragma once
 
-#include <string>
-
+#include "runtime/render/Artwork.h"
 #include "runtime/render/Pixels.h"
 
 namespace rt {
-
-struct Artwork {
-  std::string svg;     ///< a whole document
-  Rect box;            ///< its view box
-  std::uint64_t hash;  ///< of the document: equal art shares its rasters
-};
 
 /// Whether two transforms differ in no more than their translation.
 bool sameShape(const Matrix& one, const Matrix& other);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/render/Raster.h"
+
 namespace rt {
 namespace {
 

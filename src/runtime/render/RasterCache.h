@@ -5,13 +5,16 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-#include "runtime/render/Raster.h"
+#include "runtime/render/Artwork.h"
 
 namespace rt {
+
+class Raster;
 
 class RasterCache {
  public:
@@ -19,7 +22,7 @@ class RasterCache {
   using Result = std::shared_ptr<const Raster>;
 
   /// At one pixel to the stage unit; the bound grows with the screen.
-  static constexpr std::size_t kDefaultBound = 48 << 20;
+  static constexpr std::size_t kDefaultBound = 40 << 20;
 
   explicit RasterCache(std::size_t bound = kDefaultBound) : bound_(bound) {}
   ~RasterCache();

@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -173,15 +174,16 @@ TEST(RasterCacheTest, DropsTheLeastRecentlyUsedThatNobodyHolds) {
   constexpr std::size_t kRoomForFour = 170000;
   RasterCache cache(kRoomForFour);
   const auto held = cache.now(square(1), {});
-  const std::uint64_t favourite = cache.now(square(2), {})->serial(),
-                      neglected = cache.now(square(3), {})->serial();
+  const std::weak_ptr<const Raster> favourite = cache.now(square(2), {}),
+                                    neglected = cache.now(square(3), {});
   for (std::uint64_t hash = 4; hash < 20; ++hash) {
     cache.now(square(hash), {});
-    EXPECT_EQ(cache.now(square(2), {})->serial(), favourite);
+    cache.now(square(2), {});
     EXPECT_LE(cache.bytes(), kRoomForFour);
   }
   EXPECT_EQ(cache.now(square(1), {}), held);
-  EXPECT_NE(cache.now(square(3), {})->serial(), neglected);
+  EXPECT_FALSE(favourite.expired());
+  EXPECT_TRUE(neglected.expired());
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// A piece of vector art, ready for the rasteriser.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+
+struct Artwork {
+  std::string svg;     ///< a whole document
+  Rect box;            ///< its view box
+  std::uint64_t hash;  ///< of the document: equal art shares its rasters
+};
+
+}  // namespace rt
