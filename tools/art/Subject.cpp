@@ -63,7 +63,7 @@ void pose(const rt::Clip& root, const Options& options) {
 /// The screen for what fills it, else the bounds with a margin.
 rt::Rect suitableBox(const rt::Rect& bounds) {
   const rt::Rect onScreen = bounds.intersected(kScreen);
-  const bool scrolls = bounds.height > 1.7 * kScreen.height || bounds.width > 2 * kScreen.width;
+  const bool scrolls = bounds.height > 2 * kScreen.height || bounds.width > 2 * kScreen.width;
   if (!scrolls && onScreen.width > 0.95 * kScreen.width && onScreen.height > 0.8 * kScreen.height)
     return kScreen;
   return {std::floor(bounds.x - kMargin), std::floor(bounds.y - kMargin),
@@ -100,7 +100,9 @@ Subject::Subject(rt::Library& library, const Options& options, const std::string
   pose(*root, options);
 
   const auto picture = library.picture(name);
-  box = options.box.value_or(picture ? picture->bounds() : suitableBox(root->localBounds()));
+  const auto crop = inner ? inner->visibleArea() : std::nullopt;
+  const rt::Rect content = crop ? inner->matrix().apply(crop->box) : root->localBounds();
+  box = options.box.value_or(picture ? picture->bounds() : suitableBox(content));
 }
 
 void Subject::printTree() const {

@@ -158,7 +158,9 @@ class LayoutBuilder {
   void endLayer() {
     if (layer_.children.empty()) return;
     const Node art = wrapped(std::exchange(layer_, {}), style_);
-    const auto [bounds, reach] = measure(art);
+    auto [bounds, reach] = measure(art);
+    // A view may show a small part of an enlarged place; the rest is not worth its pixels.
+    if (layout_->crop) reach = reach.intersected(layout_->crop->box);
     if (reach.width <= 0 || reach.height <= 0) return;
     layout_->children.push_back(
         {.content = std::make_shared<const Art>(writeDocument(art, reach), bounds, reach)});

@@ -1,5 +1,7 @@
 #include "runtime/render/RasterCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -34,6 +36,16 @@ bool isPassable(const Matrix& made, const Matrix& wanted) {
   return std::max(need.x / have.x, need.y / have.y) <= kPassablyEnlarged;
 }
 
+/// Left to itself, glibc lets each thread's heap keep the largest scratch surfaces that it ever held.
+void limitIdleHeap([[maybe_unused]] double screenArea) {
+#ifdef __GLIBC__
+  constexpr double kScreenful = 5e6, kLargestAllowed = 32e6;
+  const int largest = static_cast<int>(std::min(kScreenful * screenArea, kLargestAllowed));
+  mallopt(M_MMAP_THRESHOLD, largest);
+  mallopt(M_TRIM_THRESHOLD, 2 * largest);
+#endif
+}
+
 }  // namespace
 
 RasterCache::~RasterCache() {
@@ -52,7 +64,7 @@ RasterCache& RasterCache::shared() {
 
 void RasterCache::setScreenScale(double scale) {
   const Lock lock(mutex_);
-  screenScale_ = scale;
+  if (std::exchange(screenScale_, scale) != scale) limitIdleHeap(screenArea());
 }
 
 void RasterCache::prepare(const Source& artwork, const Matrix& toDevice) {
