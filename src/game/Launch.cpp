@@ -1,11 +1,12 @@
 #include "game/Launch.h"
 
+#include "game/shell/Main.h"
 #include "runtime/App.h"
-#include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 
 namespace tovra {
 
-void launch() { rt::app().stage().addChild(rt::make("Example")); }
+// At the bottom, because start-up may already have put an error panel on the stage.
+void launch() { rt::app().stage().addChildAt(std::make_shared<Main>(), 0); }
 
 }  // namespace tovra

@@ -54,6 +54,7 @@ class ButtonManager {
   /// `anchor` is where the origin lies in the hit rectangle, in shares of its size.
   void add(rt::Container& targetMC, TapHandler callback, double changeScale, int key, rt::Point anchor);
   std::shared_ptr<Button> find(const rt::DisplayObject* targetMC) const;
+  void forget(const rt::DisplayObject& targetMC);
   void onDown(const rt::PointerEvent& event);
   void onUp(rt::PointerEvent event);
   void onOut(const rt::PointerEvent& event);

@@ -33,6 +33,13 @@ class TextManager;
 enum class InterAdType;
 
 class Main : public rt::Container {
+  /// The first member, so that `game()` answers for as long as any manager lives.
+  struct Registration {
+    explicit Registration(Main& main);
+    ~Registration();
+    const bool first;
+  } registration_{*this};
+
  public:
   static constexpr int appID = 206;  ///< the app's number at the portal
   static constexpr int stageWidth = 640;

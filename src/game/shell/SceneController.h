@@ -93,6 +93,8 @@ class SceneController {
   /// The wait between the cover's closing and an interstitial.
   enum class InterPhase { Idle = 0, Counting = 2, Due = 3 };
 
+  /// Gives the target that `next` replaces.
+  Slot retarget(Slot next);
   void leave(Slot slot);
   void returnToWaiting(int depth);
   Slot waiting(int depth) const;
@@ -133,7 +135,7 @@ class SceneController {
   InterPhase interPhase_ = InterPhase::Idle;
   int interCount_ = 0;
 
-  std::shared_ptr<rt::DisplayObject> blackBands_;
+  std::vector<std::shared_ptr<rt::DisplayObject>> blackBands_;
   std::shared_ptr<StatsOverlay> statsmc_;
   rt::Ticker changeTicker_{[this] { changeLoop(); }};
   rt::Ticker midSceneTicker_{[this] { midSceneLoop(); }};

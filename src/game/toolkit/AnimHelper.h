@@ -29,7 +29,6 @@ class AnimHelper {
   void resetTarget() { targetMC_ = nullptr; }
   bool isTargetMC() const { return static_cast<bool>(targetMC_); }
   bool isSamePosition() const { return startValue_ == endValue_; }
-  rt::Point oldValue() const { return oldValue_; }
   /// Puts the target at the end of the motion, and lets go of it.
   void finish();
 
@@ -43,6 +42,7 @@ class AnimHelper {
   /// A drop toward the end, where it bounces; bounce n plays the effect `seStrTag` + "_n".
   void setFall(double speed, std::string seStrTag);
   bool updateMoveFall();
+  int bounceNum() const { return bounceNumX_ + bounceNumY_; }
 
   /// Equal steps.
   void setGradually(int moveFrameMax);
@@ -57,8 +57,8 @@ class AnimHelper {
 
   rt::Point targetValue() const;
   void setTargetValue(rt::Point value);
-  bool easeThrough(rt::Point relay);
-  bool fall(Axis axis, int& bounces);
+  bool ease(double bulge);
+  bool fall(Axis axis, rt::Point& value, int& bounces);
 
   Property property_;
   rt::Watch<rt::DisplayObject> targetMC_;

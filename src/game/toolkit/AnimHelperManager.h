@@ -2,6 +2,7 @@
 // and share one delay and one end callback. Nothing moves unless the owner calls `play_loop` every frame.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,8 +83,10 @@ class AnimHelperManager {
     void abandon();
   };
 
-  bool refuseIfStill(Channel& channel);
-  void beginLeg();
+  std::array<Channel*, 4> channels() { return {&position_, &rotation_, &size_, &alpha_}; }
+  void refuseIfStill(Channel& channel);
+  void beginLeg(std::size_t rowIndex);
+  void finishLeg();
   void stepChain();
   void callEnd();
 

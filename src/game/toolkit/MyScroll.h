@@ -53,7 +53,6 @@ class MyScroll {
   enum class Input { Released = 0, Pressed = 1, Dragging = 3 };
   enum class Spring { None = 0, ToMin = 1, ToMax = 2 };
 
-  void listenForDrags(rt::DisplayObject& clip);
   void releaseOn(rt::DisplayObject& clip, rt::PointerPhase phase);
   void press(double stageY);
   void drag(double stageY);

@@ -113,6 +113,7 @@ class MySoundManager {
   static void add(Registry& registry, std::string_view id, std::string_view soundClass, double startTime,
                   int loops, double volume);
   static MySound* find(const Registry& registry, std::string_view id);
+  static void pause(Registry& registry);
   bool suspended() const;
   void sound_loop();
   void cache(MySound& effect);

@@ -27,6 +27,8 @@ std::string formatZero(double n, int keta);
 std::string numberFormat(double n);
 /// Takes spaces and line breaks off both ends; tabs stay.
 std::string trim(std::string_view str);
+/// The pieces between the separators, empty ones included.
+std::vector<std::string> split(std::string_view text, char separator);
 
 /// Lightens a clip toward white (up to 1) or darkens it toward black (down to -1).
 void meidoChange(rt::DisplayObject& mc, double lightness);

@@ -11,6 +11,8 @@ struct HostSettings {
   std::string portal = "http://portal.tovra.invalid";
   std::string push = "http://push.tovra.invalid";
   std::string web = "http://www.tovra.invalid";
+  /// The maker's page on a social network.
+  std::string socialAccount = "http://www.tovra.invalid/social";
   std::string attributionKey;
 };
 
