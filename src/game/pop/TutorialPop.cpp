@@ -50,7 +50,10 @@ bool hasClosed(const rt::Clip& panel) { return panel.visible() && panel.currentL
 
 RT_CLIP_CLASS(TutorialPop);
 
-TutorialPop::TutorialPop(const rt::Layout& layout) : Clip(layout), main(game()) {}
+TutorialPop::TutorialPop(const rt::Layout& layout) : Clip(layout), main(game()) {
+  // Or it would take the taps that its inert panels are meant to let through.
+  setInputEnabled(false);
+}
 
 rt::Clip& TutorialPop::closeButton(int key) const {
   return clip(key == GAME_CLOSE ? "mc_gameClose" : "mc_mapClose");

@@ -60,9 +60,9 @@ TEST_F(MenuTest, ASliderFollowsOnlyTheDragsThatBeginOnIt) {
   EXPECT_EQ(sound.seVol(), effects);
 
   const rt::Clip& slider = menu.clip("mc_buttonVec").clip("mc_seSlider");
-  click(slider.localToGlobal({87, 0}));
-  EXPECT_DOUBLE_EQ(sound.seVol(), 0.29) << "a click within one frame counts too";
-  EXPECT_DOUBLE_EQ(slider.clip("mc_handler").x(), 87);
+  click(slider.localToGlobal({75, 0}));
+  EXPECT_DOUBLE_EQ(sound.seVol(), 0.25) << "a click within one frame counts too";
+  EXPECT_DOUBLE_EQ(slider.clip("mc_handler").x(), 75);
 }
 
 TEST_F(MenuTest, SharesAStageOrTheGame) {
