@@ -64,6 +64,11 @@ void AppTest::start(std::string_view svg) {
   startWith(std::make_shared<rt::Library>(folder_.path() + "/art"));
 }
 
+void AppTest::startWithMore(std::string_view svg) {
+  mirror(rt::findInstallDir() + "/art", folder_.path() + "/art");
+  start(svg);
+}
+
 void AppTest::startWith(std::shared_ptr<rt::Library> library) {
   stop();
   config.library = std::move(library);

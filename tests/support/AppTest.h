@@ -34,6 +34,8 @@ class AppTest : public ::testing::Test {
   void start();
   /// The same with only the given art: a whole SVG file, or what goes inside its <svg> element.
   void start(std::string_view svg);
+  /// The same with the given art beside the game's.
+  void startWithMore(std::string_view svg);
   /// Destroys the app.
   void stop();
 

@@ -1,0 +1,161 @@
+#include "PlayTest.h"
+#include "game/pop/ItemPop.h"
+#include "game/pop/KakudaiPop.h"
+#include "game/scene/play/ItemWakuManager.h"
+
+namespace tovra::test {
+namespace {
+
+class ItemsTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    enterPuzzle("talk_1_1|少年|やあ\n end\n talk_clear|少女|あった\n end");
+  }
+  ItemWakuManager& bar() { return scene().screen().slots; }
+  ItemPop& itemPop() { return scene().pops().itemPop; }
+};
+
+TEST_F(ItemsTest, ACombinationFillsTheFirstGap) {
+  struct Case {
+    Items held;
+    int first, second;
+    Items after;
+  };
+  for (const auto& [held, first, second, after] : std::vector<Case>{
+           {{1, 2, 3, 4}, 1, 2, {9, 3, 4, 0}},
+           {{1, 2, 3, 4}, 1, 3, {2, 9, 4, 0}},
+           {{1, 2, 3, 4}, 1, 4, {2, 3, 9, 0}},
+           {{1, 2, 3, 4}, 2, 3, {1, 9, 4, 0}},
+           {{1, 2, 3, 4}, 3, 4, {1, 2, 9, 0}},
+           {{1, 2, 3}, 1, 3, {2, 9, 0, 0}},
+           {{1, 2, 3}, 1, 8, {1, 2, 3, 9}},     // one half is missing: nothing is used
+           {{1, 2, 3, 4}, 7, 8, {1, 2, 3, 4}},  // a fifth item is discarded
+       }) {
+    give(held);
+    bar().itemUseCheck(first, second);
+    give({9});
+    EXPECT_EQ(slots(), after) << first << " + " << second;
+    for (const int item : slots()) bar().useItemNo(item);
+  }
+}
+
+TEST_F(ItemsTest, PicturesShrinkToFitASlot) {
+  give({1, 2, 3, 4});
+  const double widths[] = {64, 65, 65, 64};
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(bar().slot(n).clip("mc_item").width(), widths[n - 1]) << n;
+}
+
+TEST_F(ItemsTest, TheCopyRidesAboveTheFingerAndAMissLeavesTheItem) {
+  give({1, 4});
+  play("press 170,120");
+  EXPECT_EQ(bar().getMovingObject().position(), (rt::Point{170, 70}));
+  play("move 500,300\n wait 1\n expect !mc_itemWaku_2/mc_item");
+  EXPECT_EQ(bar().getMovingObject().position(), (rt::Point{500, 250}));
+  play("release\n expect mc_itemWaku_2/mc_item\n expect !mc_itemSwipe\n expect !ItemPop");
+  EXPECT_EQ(slots(), (Items{1, 4, 0, 0}));
+}
+
+TEST_F(ItemsTest, AClickAndADragShorterThanAFrameCount) {
+  give({4, 2});
+  stage().press({72, 124});
+  stage().move({140, 490});
+  stage().release();
+  frames(2);
+  EXPECT_EQ(slots(), (Items{2, 0, 0, 0}));
+
+  stage().press({72, 124});
+  stage().release();
+  frames(2);
+  EXPECT_EQ(itemPop().shownItemNo(), 2);
+}
+
+TEST_F(ItemsTest, TheStageTakesDropsOnlyWhileNothingIsOpen) {
+  give({4, 5});
+  play(R"(tap mc_kakudai2HitArea
+          use 1 mc_swipeItem4HitArea
+          tap KakudaiPop/button_close
+          tap mc_footer/button_log
+          use 1 mc_swipeItem4HitArea
+          tap mc_footer/button_close
+          expect-item 4 5
+          use 1 mc_swipeItem4HitArea
+          expect-item 5
+          use 1 mc_swipeItem5HitArea
+          expect !mc_itemWaku_1
+          expect !button_hint
+          talk talk_clear)");
+}
+
+TEST_F(ItemsTest, TheRecipeWorksEitherWayRound) {
+  for (const char* script : {"tap mc_itemWaku_1\n use 2", "tap mc_itemWaku_2\n use 1"}) {
+    give({2, 1});
+    // Item 1's own view takes an item 1 too, so it is dropped only on item 2.
+    play(std::string(script) + " ItemPop/mc_dialog\n expect-item 7");
+    EXPECT_EQ(itemPop().shownItemNo(), 7);
+    play("tap ItemPop/button_close\n until !ItemPop");
+    bar().useItemNo(7);
+  }
+}
+
+TEST_F(ItemsTest, ADropEndsWithItsFirstTaker) {
+  // When the zoom view has taken item 3, item 2 slides into its slot, and would combine with the item on show.
+  give({1, 3, 2});
+  play("tap mc_kakudai1HitArea\n wait 8\n tap mc_itemWaku_1\n use 2 320,456");
+  EXPECT_EQ(slots(), (Items{1, 2, 0, 0}));
+}
+
+TEST_F(ItemsTest, OnlyTheItemOnShowTakesDrops) {
+  give({1, 3, 6});
+  play("tap mc_itemWaku_1\n tap mc_itemWaku_2\n use 3 320,456\n tap mc_itemWaku_1\n wait 60");
+  EXPECT_EQ(slots(), (Items{1, 3, 6, 0}));
+  play("use 3 320,456\n expect-item 1 3");
+}
+
+TEST_F(ItemsTest, ANewHoldAfterALostReleaseShowsTheEarlierItemAgain) {
+  give({1, 2});
+  play("press 72,124\n move 300,300");
+  bar().noTouchFlg = 1;
+  play("release\n expect !mc_itemWaku_1/mc_item");
+  bar().noTouchFlg = 0;
+  play("press 172,124\n expect mc_itemWaku_1/mc_item\n expect !mc_itemWaku_2/mc_item");
+  EXPECT_EQ(bar().getMovingObject().itemNo(), 2);
+}
+
+TEST_F(ItemsTest, AnItemOverAZoomViewCoversItUntilItCloses) {
+  give({2});
+  play(R"(tap mc_kakudai1HitArea
+          tap mc_itemWaku_1
+          expect KAKUDAI_BARE3_1
+          expect !KakudaiPop/button_close
+          tap ItemPop/mc_backButton
+          tap KakudaiPop/button_close
+          until !KakudaiPop)");
+  EXPECT_EQ(scene().pops().openList().totalPopNum(), 0);
+}
+
+TEST_F(ItemsTest, QueuedItemsComeOneForEachClose) {
+  play("tap mc_kakudai1HitArea");
+  KakudaiPop& zoom = scene().pops().kakudaiPop;
+  zoom.notifyParentItemGetFlg = 2;
+  zoom.nextItemNoVec = {3, 4};
+  zoom.notifyParentNextItemGetFlg = 1;
+  for (const char* held : {"2", "2 3", "2 3 4"}) {
+    play(std::string("expect-item ") + held + "\n tap ItemPop/mc_backButton");
+  }
+  play("until !ItemPop 20");
+}
+
+TEST_F(ItemsTest, AZoomViewOpenedByAnItemLiesOverItAndThenGoesBack) {
+  give({2});
+  play("tap mc_itemWaku_1\n until ItemPop/button_close");
+  const rt::Clip& zoom = scene().pops().kakudaiPop;
+  const int depth = scene().childIndex(zoom);
+  itemPop().notifyParentKakudaiFlg = pro().LAYER_KAKUDAI_NO = 2;
+  frames();
+  EXPECT_GT(scene().childIndex(zoom), scene().childIndex(itemPop()));
+  play("tap KakudaiPop/mc_backButton\n expect ItemPop/button_close");
+  EXPECT_EQ(scene().childIndex(zoom), depth);
+}
+
+}  // namespace
+}  // namespace tovra::test
