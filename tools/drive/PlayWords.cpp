@@ -178,6 +178,7 @@ void puzzle(Driver& driver, const Arguments& arguments) {
 
 /// Drop targets are mostly hidden, and share their names: the one meant lies in something that is on show.
 rt::Point dropPoint(const Target& target) {
+  if (!target.named()) return target.position();
   const auto matches = target.find(Target::Among::All);
   const auto meant = std::find_if(matches.rbegin(), matches.rend(),
                                   [](const rt::DisplayObject* match) { return match->parent()->onShow(); });

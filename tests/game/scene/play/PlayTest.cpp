@@ -43,7 +43,7 @@ class BareStage : public STAGE_BASE {
 
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
-    game().pro->setMergeItemVec(1, 2, 7);
+    game().pro->setMergeItemVec(8, 2, 7);
     kakeraHitAreaMC->show();
   }
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {

@@ -12,7 +12,7 @@ namespace tovra::test {
 
 /// The bare stage has a talker (`mc_client1HitArea`), a fragment to tap, two zoom views and ten items. Item 4
 /// is used on the scene and item 5 solves it; view 1 takes item 3; the view of item 1 takes any item that is
-/// numbered 1 or 6; items 1 and 2 combine into item 7.
+/// numbered 1 or 6; items 8 and 2 combine into item 7.
 class PlayTest : public GameTest {
  protected:
   using enum SceneStat;

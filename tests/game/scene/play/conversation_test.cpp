@@ -37,14 +37,14 @@ class ConversationTest : public PlayTest {
 };
 
 TEST_F(ConversationTest, ATapCompletesTheRowAndTheNextGoesOn) {
-  tell("scenario_1,impWord_カケラ|少年|キミのカケラは@まだ＠@\n +|空白|風がふいた。");
+  tell("scenario_1,impWord_カケラ|少年|キミのカケラは＠まだ＠\n +|空白|風がふいた。");
   frames(3);
   EXPECT_EQ(shown(), "キミの");
   play("expect-text 少年 mc_name\n expect mc_nameWaku2\n expect !mc_nameWaku1\n expect !mc_endSentence");
   play(kTapText);
   EXPECT_THAT(window().field("txt_body").htmlText(), HasSubstr("#A34240"));
   play("wait 5\n expect mc_endSentence");
-  EXPECT_THAT(shown(), HasSubstr("@")) << "only the first of each mark breaks the line";
+  EXPECT_EQ(shown(), "キミのカケラは\nまだ＠") << "only the first of each mark breaks the line";
   play(kTapText);
   EXPECT_GT(framesUntilShown("風がふいた。"), 0);
   play("expect !mc_window/mc_name");

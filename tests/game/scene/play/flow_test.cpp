@@ -48,6 +48,7 @@ class FlowTest : public PlayTest {
 TEST_F(FlowTest, AStageRunsFromItsTitleCallToItsResult) {
   launchWith(kStory);
   play("progress 1-2");
+  progress().changedStageStat(3, STEP_TAIKI);
   begin(3);
   expectRoad({{STAT_BEGIN_FADE_OUT, 48}, {STAT_SCENARIO_TITLE_CALL, 1}});
   play("tap 580,56\n wait 42\n expect !mc_beginFade\n expect !mc_header\n expect-text お守りの記憶 stageTitle");
@@ -117,7 +118,8 @@ TEST_F(FlowTest, AStageWithoutAClipLeadsToTheTitle) {
   play("progress 1");
   progress().setStageSelectNo(Pro::STAGE_MAX + 1);
   game().sceneController->toScene(SceneClass::GameScene);
-  play("until GameScene 600\n until TitleScene 600\n until !GameScene 600");
+  play("until GameScene 600\n until !GameScene 600");
+  EXPECT_TRUE(runUntil([] { return game().sceneController->getStartClass() == SceneClass::TitleScene; }));
 }
 
 TEST_F(FlowTest, AResumeLeavesOneFrameHandler) {
@@ -135,7 +137,9 @@ TEST_F(FlowTest, TheNoteRidesOnTheFooterWhichIsDeafWhileItSlides) {
   EXPECT_EQ(footer.y(), -750);
   EXPECT_EQ(scene().clip("pop_note").clip("mc_note").y(), -750);
   play("tap mc_footer/button_hint\n expect button_hint/mc_on\n expect button_memo/mc_off\n expect mc_hintContainer");
-  play("press mc_footer/button_close\n release\n wait 5\n tap mc_footer/button_log\n expect !NotePop");
+  play("press mc_footer/button_close\n release\n wait 1");
+  tap(footer.clip("button_log").globalBounds().centre());
+  play("wait 24\n expect !NotePop");
   EXPECT_EQ(footer.y(), 0);
 }
 

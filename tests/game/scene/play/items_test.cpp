@@ -88,9 +88,8 @@ TEST_F(ItemsTest, TheStageTakesDropsOnlyWhileNothingIsOpen) {
 
 TEST_F(ItemsTest, TheRecipeWorksEitherWayRound) {
   for (const char* script : {"tap mc_itemWaku_1\n use 2", "tap mc_itemWaku_2\n use 1"}) {
-    give({2, 1});
-    // Item 1's own view takes an item 1 too, so it is dropped only on item 2.
-    play(std::string(script) + " ItemPop/mc_dialog\n expect-item 7");
+    give({2, 8});
+    play(std::string(script) + " ItemPop/mc_swipeItem1HitArea\n expect-item 7");
     EXPECT_EQ(itemPop().shownItemNo(), 7);
     play("tap ItemPop/button_close\n until !ItemPop");
     bar().useItemNo(7);
@@ -99,9 +98,11 @@ TEST_F(ItemsTest, TheRecipeWorksEitherWayRound) {
 
 TEST_F(ItemsTest, ADropEndsWithItsFirstTaker) {
   // When the zoom view has taken item 3, item 2 slides into its slot, and would combine with the item on show.
-  give({1, 3, 2});
-  play("tap mc_kakudai1HitArea\n wait 8\n tap mc_itemWaku_1\n use 2 320,456");
-  EXPECT_EQ(slots(), (Items{1, 2, 0, 0}));
+  give({8, 3, 2});
+  play("tap mc_itemWaku_1\n until ItemPop/button_close");
+  itemPop().notifyParentKakudaiFlg = 1;
+  play("until KakudaiPop\n use 2 320,456");
+  EXPECT_EQ(slots(), (Items{8, 2, 0, 0}));
 }
 
 TEST_F(ItemsTest, OnlyTheItemOnShowTakesDrops) {
