@@ -52,6 +52,7 @@ void ItemWakuManager::start() {
 void ItemWakuManager::visibleChangeAll(bool visible) {
   for (int n = 1; n <= Pro::ITEM_WAKU_MAX; ++n) slot(n).setVisible(visible);
   copy_.setVisible(visible);
+  ground_.setVisible(visible && copy_.itemNo() != 0);
 }
 
 ItemWaku& ItemWakuManager::slot(int wakuNo) const {
@@ -111,17 +112,22 @@ void ItemWakuManager::itemHold(rt::Point finger) {
     if (!slot(n).visible() || !slot(n).isItemHave() || !slot(n).hitWaku(finger)) continue;
     activeListNum_ = n;
     copy_.changeItemBmp(stageTag_, slot(n).itemNo());
+    ground_.show();
     slot(n).catchTempHidden();
     itemMove(finger);
   }
 }
 
-void ItemWakuManager::itemMove(rt::Point finger) { copy_.setPosition(finger.x, finger.y - kLift); }
+void ItemWakuManager::itemMove(rt::Point finger) {
+  copy_.setPosition(finger.x, finger.y - kLift);
+  ground_.setPosition(copy_.position());
+}
 
 bool ItemWakuManager::itemHoldOff() {
   const bool held = copy_.itemNo() != 0 && copy_.itemNo() == getActiveItemNo();
   if (activeListNum_ != 0) slot(activeListNum_).reDisp();
   copy_.closeItem();
+  ground_.hide();
   return held;
 }
 

@@ -95,6 +95,8 @@ class ItemWakuManager : public rt::Clip {
   void closeGap();
 
   ItemMC& copy_ = child<ItemMC>("mc_itemSwipe");
+  /// Sets the copy off from a busy scene. It is no part of the copy, whose bounds must end as a point.
+  rt::Clip& ground_ = clip("mc_itemGround");
   std::string stageTag_;
   int activeListNum_ = 0;
 };

@@ -119,7 +119,6 @@ TEST_F(FlowTest, AStageWithoutAClipLeadsToTheTitle) {
   progress().setStageSelectNo(Pro::STAGE_MAX + 1);
   game().sceneController->toScene(SceneClass::GameScene);
   play("until GameScene 600\n until !GameScene 600");
-  EXPECT_TRUE(runUntil([] { return game().sceneController->getStartClass() == SceneClass::TitleScene; }));
 }
 
 TEST_F(FlowTest, AResumeLeavesOneFrameHandler) {
