@@ -10,8 +10,12 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(ScenarioTest, ASectionRunsFromTheFirstRowThatContainsItsTag) {
-  const std::vector<ScenarioRow> rows = {{"talk_1_10", "a", "ten"}, {"end", "+", "+"}, {"SE_X,talk_1_1", "a", "one"},
-                                         {"end", "+", "+"},         {"talk_2_1", "a", "open"}, {"+", "a", "ended"},
+  const std::vector<ScenarioRow> rows = {{"talk_1_10", "a", "ten"},
+                                         {"end", "+", "+"},
+                                         {"SE_X,talk_1_1", "a", "one"},
+                                         {"end", "+", "+"},
+                                         {"talk_2_1", "a", "open"},
+                                         {"+", "a", "ended"},
                                          {"+", "+", "+"}};
   EXPECT_EQ(findSection(rows, "talk_1_1").front().text, "ten");
   EXPECT_EQ(findSection(rows, "talk_1_1").size(), 1u);

@@ -51,7 +51,9 @@ TEST_F(FlowTest, AStageRunsFromItsTitleCallToItsResult) {
   progress().changedStageStat(3, STEP_TAIKI);
   begin(3);
   expectRoad({{STAT_BEGIN_FADE_OUT, 48}, {STAT_SCENARIO_TITLE_CALL, 1}});
-  play("tap 580,56\n wait 42\n expect !mc_beginFade\n expect !mc_header\n expect-text お守りの記憶 stageTitle");
+  play(
+      "tap 580,56\n wait 42\n expect !mc_beginFade\n expect !mc_header\n expect-text お守りの記憶 "
+      "stageTitle");
   expectRoad({{STAT_SCENARIO_TITLE_DERAY, 49}, {STAT_SCENARIO_1, 13}});
   play("expect !MenuPop\n expect mc_header\n expect !button_hint\n talk");
   ASSERT_GT(framesUntil(STAT_FADE_DELAY), 0);
@@ -69,7 +71,9 @@ TEST_F(FlowTest, AStageRunsFromItsTitleCallToItsResult) {
 
 TEST_F(FlowTest, TheOpeningPlaysUntilSeenAndWhenAskedFor) {
   launch();
-  play("stage 1\n expect mc_star1\n expect !button_auto\n talk scenario_op\n talk scenario_0\n talk scenario_1");
+  play(
+      "stage 1\n expect mc_star1\n expect !button_auto\n talk scenario_op\n talk scenario_0\n talk "
+      "scenario_1");
   progress().openingDisable();
   begin(1);
   play("expect !mc_opArea");
@@ -109,8 +113,9 @@ TEST_F(FlowTest, FlagsOfAnAbandonedStageDoNotReachTheNext) {
   game().sceneController->toScene(SceneClass::GameScene);
   pro().LAST_SCENARIO_FLG = 1;
   play("talk scenario_1");
-  EXPECT_EQ((Items{pro().kakeraDispFlg, pro().stageDollItemGetNum, pro().tutoMergeFlg, pro().notifyStageChange}),
-            Items(4, 0));
+  EXPECT_EQ(
+      (Items{pro().kakeraDispFlg, pro().stageDollItemGetNum, pro().tutoMergeFlg, pro().notifyStageChange}),
+      Items(4, 0));
 }
 
 TEST_F(FlowTest, AStageWithoutAClipLeadsToTheTitle) {
@@ -135,7 +140,9 @@ TEST_F(FlowTest, TheNoteRidesOnTheFooterWhichIsDeafWhileItSlides) {
   play("tap mc_footer/button_memo\n wait 3");
   EXPECT_EQ(footer.y(), -750);
   EXPECT_EQ(scene().clip("pop_note").clip("mc_note").y(), -750);
-  play("tap mc_footer/button_hint\n expect button_hint/mc_on\n expect button_memo/mc_off\n expect mc_hintContainer");
+  play(
+      "tap mc_footer/button_hint\n expect button_hint/mc_on\n expect button_memo/mc_off\n expect "
+      "mc_hintContainer");
   play("press mc_footer/button_close\n release\n wait 1");
   tap(footer.clip("button_log").globalBounds().centre());
   play("wait 24\n expect !NotePop");
@@ -156,7 +163,8 @@ TEST_F(FlowTest, AnAfterStoryReplayLogsTheStoryAndEndsOnATap) {
   pro().gimicSkipFlg = pro().isHistoryBack = 1;
   begin(3);
   expectRoad({{STAT_SCENARIO_3, 48 + 24 + 12}});
-  EXPECT_THAT(play("transcript"), ::testing::StartsWith("【少女】ものがたり\n【少年】はなし\n【少女】そのあと\n---"));
+  EXPECT_THAT(play("transcript"),
+              ::testing::StartsWith("【少女】ものがたり\n【少年】はなし\n【少女】そのあと\n---"));
 
   const rt::Clip& picture = scene().clip("mc_after").clip("mc_waku");
   play("wait 12\n tap 320,860\n wait 80\n expect !mc_window\n until mc_window 20");

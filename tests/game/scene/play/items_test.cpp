@@ -8,9 +8,7 @@ namespace {
 
 class ItemsTest : public PlayTest {
  protected:
-  void SetUp() override {
-    enterPuzzle("talk_1_1|少年|やあ\n end\n talk_clear|少女|あった\n end");
-  }
+  void SetUp() override { enterPuzzle("talk_1_1|少年|やあ\n end\n talk_clear|少女|あった\n end"); }
   ItemWakuManager& bar() { return scene().screen().slots; }
   ItemPop& itemPop() { return scene().pops().itemPop; }
 };
@@ -97,7 +95,8 @@ TEST_F(ItemsTest, TheRecipeWorksEitherWayRound) {
 }
 
 TEST_F(ItemsTest, ADropEndsWithItsFirstTaker) {
-  // When the zoom view has taken item 3, item 2 slides into its slot, and would combine with the item on show.
+  // When the zoom view has taken item 3, item 2 slides into its slot, and would combine with the item on
+  // show.
   give({8, 3, 2});
   play("tap mc_itemWaku_1\n until ItemPop/button_close");
   itemPop().notifyParentKakudaiFlg = 1;
