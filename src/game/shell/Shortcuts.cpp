@@ -4,6 +4,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/McInBmpDisposer.h"
 #include "game/shell/MyClickManager.h"
+#include "game/shell/SceneController.h"
 #include "game/toolkit/SoundMaster.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Bitmap.h"
@@ -41,6 +42,11 @@ void dispose(rt::DisplayObject& tree) {
 
 void emptyClip(rt::Container& placeholder) {
   game().mcInBmpDisposer->deleteDisplayObject(placeholder, false);
+}
+
+void leaveTo(SceneClass scene) {
+  game().sceneController->toScene(scene);
+  playSE("SE_BUTTON");
 }
 
 int framesIn(double seconds) { return rt::toInt(game().fps * seconds); }

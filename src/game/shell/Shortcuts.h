@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/shell/BitmapDataMaster.h"
+#include "game/shell/IFScene.h"
 #include "game/shell/TapHandler.h"
 
 namespace rt {
@@ -37,6 +38,9 @@ int keyOf(const rt::PointerEvent& event);
 void dispose(rt::DisplayObject& tree);
 /// Empties and stops a placeholder where it stands. Its own tap handlers stay.
 void emptyClip(rt::Container& placeholder);
+
+/// Changes scene, and then sounds the button: a scene that is left may stop every effect.
+void leaveTo(SceneClass scene);
 
 /// Whole frames in that many seconds.
 int framesIn(double seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/Clip.h"
+#include "runtime/text/TextField.h"
 
 namespace tovra::Tutility {
 
@@ -33,6 +34,16 @@ void _stopAllMovieClips(rt::Container& dc) { forEachClip(dc, &rt::Clip::stop); }
 void _playAllMovieClips(rt::Container& dc) { forEachClip(dc, &rt::Clip::play); }
 
 void mcNextFrame(rt::Clip& mc) { mc.gotoAndStop(mc.currentFrame() % mc.totalFrames() + 1); }
+
+void setFittedText(rt::TextField& field, std::string_view text, int fullSize) {
+  constexpr int kSmallestFont = 14;
+  rt::TextFormat format = field.format();
+  field.setText(text);
+  for (format.size = fullSize; format.size >= kSmallestFont; --format.size) {
+    field.setFormat(format);
+    if (field.textWidth() <= field.boxWidth() - 2 * rt::TextField::kGutter) return;
+  }
+}
 
 void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share) {
   const double kept = 1 - share;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/Geometry.h"
@@ -14,6 +15,7 @@ class Clip;
 class Container;
 class DisplayObject;
 class Shape;
+class TextField;
 }  // namespace rt
 
 namespace tovra::Tutility {
@@ -27,6 +29,9 @@ void _stopAllMovieClips(rt::Container& dc);
 void _playAllMovieClips(rt::Container& dc);
 /// One frame on, and from the last to the first.
 void mcNextFrame(rt::Clip& mc);
+
+/// Makes a one-line text smaller, from `fullSize` down, until it fits its field.
+void setFittedText(rt::TextField& field, std::string_view text, int fullSize);
 
 /// Tints a clip toward 0xRRGGBB by a share from 0 to 1.
 void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share);

@@ -34,7 +34,7 @@ void AfterMC::start(int stageNo) {
     addCentredBmp(holder, "BMP_AFTER_" + tables.getStageTag(stageNo));
   }
   rt::TextField& name = title_.field("txt_title");
-  setFittedText(name, tables.getStageKakeraName(stageNo), name.format().size);
+  Tutility::setFittedText(name, tables.getStageKakeraName(stageNo), name.format().size);
   EffectShineMC::scatterAll(kakera_, SHINE_MAX, RAND_SCALE_MIN, RAND_SCALE_MAX);
 }
 

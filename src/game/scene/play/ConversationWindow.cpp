@@ -8,6 +8,7 @@
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
+#include "game/toolkit/Tutility.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/text/TextField.h"
 
@@ -103,7 +104,7 @@ void ConversationWindow::tagSet(std::string_view tag) {
 }
 
 void ConversationWindow::writeSet(const std::string& name, std::string text) {
-  setFittedText(namePlate_.field("txt_name"), name, nameFontSize_);
+  Tutility::setFittedText(namePlate_.field("txt_name"), name, nameFontSize_);
   isNameDisp_ = name != kNobody;
   if (const int colour = game().dataTable->getCharFukidashiNo(name, stageTag_))
     namePlate_.gotoAndStop(colour);

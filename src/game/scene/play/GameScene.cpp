@@ -13,7 +13,6 @@
 #include "game/scene/play/Hud.h"
 #include "game/scene/play/ItemWakuManager.h"
 #include "game/services/ads/AdManager.h"
-#include "game/shell/ButtonManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
 #include "game/shell/SceneController.h"
@@ -36,10 +35,7 @@ constexpr int kStarRestMin = 3, kStarRestMax = 13;  // seconds
 RT_CLIP_CLASS(GameScene);
 
 GameScene::GameScene(const rt::Layout& layout)
-    : Clip(layout),
-      pro_(*game().pro),
-      progress_(*game().saveDataManager),
-      star_(screen_.opArea.child<EffectStarMC>("mc_star1")) {
+    : BaseScene(layout), star_(screen_.opArea.child<EffectStarMC>("mc_star1")) {
   rt::Clip& stageTitle = screen_.titleCall.clip("stageTitle");
   screen_.titleCall.addFrameScript(1, [&stageTitle] { stageTitle.hide(); });
   screen_.titleCall.addFrameScript(kTitleNameFrame, [&stageTitle] { stageTitle.show(); });
@@ -48,11 +44,10 @@ GameScene::GameScene(const rt::Layout& layout)
 }
 
 void GameScene::_start() {
-  game().obiAdd();
+  BaseScene::_start();
   pro_.resetNotifyTag();
   // A stage that was left half-way may have left these standing.
   pro_.kakeraDispFlg = pro_.stageDollItemGetNum = pro_.LAST_SCENARIO_FLG = 0;
-  ticker_.start();
 
   Tables& tables = *game().dataTable;
   screen_.stageTag = tables.getStageTag(progress_.stageSelectNo());
@@ -109,7 +104,7 @@ void GameScene::setUpScreen() {
   screen_.after.start(stageNo());
   screen_.header.changeStageData(stageNo());
   rt::TextField& stageName = screen_.titleCall.clip("stageTitle").field("stageName");
-  setFittedText(stageName, game().dataTable->getStageTitle(stageNo()), stageName.format().size);
+  Tutility::setFittedText(stageName, game().dataTable->getStageTitle(stageNo()), stageName.format().size);
   star_.hide();
   star_.start(kStarRestMin, kStarRestMax);
   defaultWindowLayer_ = childIndex(screen_.window);
@@ -193,46 +188,20 @@ void GameScene::actOnButton(Button button) {
   screen_.window.stopModes();
 }
 
-void GameScene::leaveTo(SceneClass scene) {
-  game().sceneController->toScene(scene);
-  playSE("SE_BUTTON");  // after the change, which stops every effect
-}
-
 void GameScene::_remove() {
-  ticker_.stop();
   // Auto keeps the idle check switched off for as long as it runs.
   screen_.window.stopModes();
-  game().myClickManager->removeEventListenerAll(*this);
-  game().buttonManager->removeEventListenerAll();
-  game().adManager->closeAllAdsAndJisha();
+  BaseScene::_remove();
   game().soundMaster->stopSEAll();
-  Tutility::_stopAllMovieClips(*this);
-  progress_.playLoop();
   pro_.SWITCH_SELECT_NO = 0;
   pro_.tutoCollectFlg = pro_.tutoKakudaiFlg = pro_.tutoKeyFlg = pro_.tutoMergeFlg = 0;
   pro_.tutoPinFlg = pro_.tutoSubFlg = pro_.tutoSwipeFlg = pro_.tutoTapFlg = 0;
 }
 
 void GameScene::_delete() {
-  game().myClickManager->removeEventListenerAll(*this);
   if (screen_.stage) stage().remove();
   pops_.remove();
-  emptyClip(*this);
+  BaseScene::_delete();
 }
-
-void GameScene::_taiki() {
-  ticker_.stop();
-  game().adManager->closeAllAdsAndJisha();
-  pro_.stopBGM();
-}
-
-void GameScene::_fukki() { ticker_.start(); }
-
-void GameScene::_chudan() {
-  ticker_.stop();
-  progress_.playLoop();
-}
-
-void GameScene::_active() { ticker_.start(); }
 
 }  // namespace tovra

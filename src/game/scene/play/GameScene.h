@@ -9,23 +9,19 @@
 // Conversations, the item drag and the keeping of the pop-ups have classes of their own.
 #pragma once
 
+#include "game/scene/BaseScene.h"
 #include "game/scene/play/ConversationDriver.h"
 #include "game/scene/play/ItemDrag.h"
 #include "game/scene/play/PlayPops.h"
 #include "game/scene/play/PlayScreen.h"
 #include "game/scene/play/SceneStat.h"
-#include "game/shell/IFScene.h"
-#include "runtime/core/Scheduler.h"
-#include "runtime/display/Clip.h"
 
 namespace tovra {
 
 class EffectStarMC;
-class Pro;
-class SaveDataManager;
 enum class VideoAdResult;
 
-class GameScene : public rt::Clip, public IFScene {
+class GameScene : public BaseScene {
  public:
   using enum SceneStat;
 
@@ -35,10 +31,6 @@ class GameScene : public rt::Clip, public IFScene {
   void play_loop() override;
   void _remove() override;
   void _delete() override;
-  void _taiki() override;
-  void _fukki() override;
-  void _chudan() override;
-  void _active() override;
 
   SceneStat sceneStat() const { return sceneStat_; }
   const PlayScreen& screen() const { return screen_; }
@@ -58,7 +50,6 @@ class GameScene : public rt::Clip, public IFScene {
   void enter();
   void enterFirstStage();
   void actOnButton(Button button);
-  void leaveTo(SceneClass scene);
 
   // GameSceneFlow.cpp
   void changeSceneStat(SceneStat next);
@@ -114,14 +105,11 @@ class GameScene : public rt::Clip, public IFScene {
   STAGE_BASE& stage() const { return *screen_.stage; }
   int stageNo() const { return screen_.stageNo; }
 
-  Pro& pro_;
-  SaveDataManager& progress_;
   PlayScreen screen_{*this};
   PlayPops pops_{*this, screen_};
   ConversationDriver conversation_{screen_, pops_, [this] { conversationEnd(); }};
   ItemDrag drag_{screen_, pops_, [this] { clearStage(); }};
   EffectStarMC& star_;
-  rt::Ticker ticker_{[this] { play_loop(); }};
 
   SceneStat sceneStat_ = STAT_NONE;
   SceneStat oldSceneStat_ = STAT_NONE;

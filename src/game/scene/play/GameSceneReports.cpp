@@ -6,6 +6,7 @@
 #include "game/pop/KakeraGetPop.h"
 #include "game/pop/KakudaiPop.h"
 #include "game/pop/LinePop.h"
+#include "game/pop/MenuHost.h"
 #include "game/pop/MenuPop.h"
 #include "game/pop/NotePop.h"
 #include "game/pop/ResultPop.h"
@@ -131,13 +132,8 @@ bool GameScene::pollMenu() {
   if (pops_.sharePop) pops_.sharePop->play_loop();
   if (pops_.linePop) pops_.linePop->play_loop();
 
-  if (const bool toMap = take(menu.notifyParentOnMap); toMap || take(menu.notifyParentOnTitle)) {
-    leaveTo(toMap ? SceneClass::SelectScene : SceneClass::TitleScene);
-    return false;
-  }
-  if (take(menu.notifyParentOnTwitter)) SysUtil::openOfficialTwitter();
+  if (!followMenuLinks(menu)) return false;
   openDialogsFor(menu);
-  if (take(menu.notifyParentOnReview)) SysUtil::openReview();
   if (take(menu.notifyParentChangeWriteSpeed)) screen_.window.changeWriteSpeed();
   return true;
 }

@@ -13,7 +13,6 @@
 namespace tovra {
 namespace {
 
-constexpr int kSmallestFont = 14;
 constexpr double kFadePictureY = -150;
 constexpr double kSlideEasing = 0.5;
 constexpr int BUTTON_OFF = 1, BUTTON_ON = 2;  // the frames of a tab
@@ -24,15 +23,6 @@ constexpr int kTabs = kTabNames.size();
 
 void holdToTop(rt::DisplayObject& part) { part.setY(part.y() - game().pro->dispCorrectionY); }
 void holdToBottom(rt::DisplayObject& part) { part.setY(part.y() + game().pro->dispCorrectionY); }
-
-void setFittedText(rt::TextField& field, std::string_view text, int fullSize) {
-  rt::TextFormat format = field.format();
-  field.setText(text);
-  for (format.size = fullSize; format.size >= kSmallestFont; --format.size) {
-    field.setFormat(format);
-    if (field.textWidth() <= field.boxWidth() - 2 * rt::TextField::kGutter) return;
-  }
-}
 
 bool isFragmentRevisit() {
   SaveDataManager& progress = *game().saveDataManager;
@@ -47,7 +37,7 @@ Header::Header(const rt::Layout& layout) : Clip(layout) { Tutility::toEnabled(*t
 
 void Header::changeStageData(int stageNo) {
   rt::TextField& title = clip("mc_title").field("txt_title");
-  setFittedText(title, game().dataTable->getStageTitle(stageNo), title.format().size);
+  Tutility::setFittedText(title, game().dataTable->getStageTitle(stageNo), title.format().size);
 }
 
 RT_CLIP_CLASS(FadeMC);

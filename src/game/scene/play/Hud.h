@@ -11,9 +11,6 @@ namespace tovra {
 void holdToTop(rt::DisplayObject& part);
 void holdToBottom(rt::DisplayObject& part);
 
-/// Makes a one-line text smaller, from `fullSize` down, until it fits its field.
-void setFittedText(rt::TextField& field, std::string_view text, int fullSize);
-
 /// The selected stage is a fragment stage that was cleared before, and this is no replay from the history.
 bool isFragmentRevisit();
 
