@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/puzzle/Stage.h"
 #include "runtime/display/Layout.h"
 #include "runtime/library/Library.h"
@@ -24,7 +26,8 @@ class PuzzleTest : public test::GameTest {
 
   template <class T, class... Args>
   T& place(const std::string& markup, Args&&... args) {
-    return stage().addChild(std::make_shared<T>(*app().library().sketch(markup), std::forward<Args>(args)...));
+    return stage().addChild(
+        std::make_shared<T>(*app().library().sketch(markup), std::forward<Args>(args)...));
   }
 
   template <class Form>
@@ -101,7 +104,8 @@ TEST_F(PuzzleTest, ABoxShowsItsFragmentUnlessTheLockWasAnInnerOne) {
     view.dispReset();
     view.notifyParentNotClearFlg = inner;
     view.hakoOpen();
-    EXPECT_EQ(stepsUntil([&] { view.play_loop(); }, [&] { return view.notifyParentClearEffectEndFlg; }), steps);
+    EXPECT_EQ(stepsUntil([&] { view.play_loop(); }, [&] { return view.notifyParentClearEffectEndFlg; }),
+              steps);
     EXPECT_TRUE(view.clip("mc_open").visible());
     EXPECT_EQ(view.clip("mc_kakera").visible(), !inner);
   }
