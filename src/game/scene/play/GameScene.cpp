@@ -125,7 +125,8 @@ void GameScene::prefetchStageArt() const {
   std::vector<std::string> names = {"STAGE_" + screen_.stageTag, "GameScene"};
   for (int n = 1; n <= Pro::KAKUDAI_TYPE_MAX; ++n) names.push_back(screen_.kakudaiName(n));
   for (int n = 1; n <= Pro::ITEM_TYPE_MAX; ++n) names.push_back(screen_.itemName(n));
-  names.insert(names.end(), {"BMP_ANSER_" + screen_.stageTag, "KakeraGetPop", "AfterVideoPop", "ResultPop"});
+  names.insert(names.end(), {"BMP_ANSER_" + screen_.stageTag, "BMP_AFTER_" + screen_.stageTag, "KakeraGetPop",
+                             "AfterVideoPop", "ResultPop"});
   for (const std::string& name : names) rt::app().library().prefetch(name);
 }
 

@@ -86,6 +86,16 @@ TEST_F(ConversationTest, FastForwardRunsToTheEndAndExcludesAuto) {
   EXPECT_FALSE(window().isHayaokuri());
 }
 
+TEST_F(ConversationTest, ASpeedChosenInTheMenuHoldsFromTheNextRow) {
+  tell("scenario_1,write_speed_30|少女|あいう\n write_speed_30|少女|かきく");
+  play("tap button_menu\n tap mc_writeSpeedButton3\n tap MenuPop/mc_closeButton");
+  EXPECT_NE(shown(), "あいう");
+  play(kTapText);
+  frames(6);
+  play(kTapText);
+  EXPECT_EQ(shown(), "かきく");
+}
+
 TEST_F(ConversationTest, ARowWaitsForItsFadeAndSoDoesItsSound) {
   tell("scenario_1,fade_disp_1_2,SE_CAT|少年|あ");
   play("wait 50\n expect !mc_window\n expect-sound !SE_CAT\n until mc_window 12\n expect !mc_client1_1");

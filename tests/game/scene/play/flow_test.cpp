@@ -149,6 +149,16 @@ TEST_F(FlowTest, TheNoteRidesOnTheFooterWhichIsDeafWhileItSlides) {
   EXPECT_EQ(footer.y(), 0);
 }
 
+TEST_F(FlowTest, AZoomViewComesBackFromUnderTheMenuAndItsDialogs) {
+  enterPuzzle(kStory);
+  play("tap mc_kakudai1HitArea\n tap button_menu\n tap MenuPop/mc_shareButton");
+  EXPECT_EQ(scene().pops().openList().totalPopNum(), 3);
+  play("tap SharePop/mc_closeButton");
+  EXPECT_FALSE(scene().clip("pop_kakudai").inputEnabled());
+  play("tap MenuPop/mc_closeButton\n tap KakudaiPop/button_close");
+  EXPECT_EQ(scene().pops().openList().totalPopNum(), 0);
+}
+
 TEST_F(FlowTest, TheClearStandsWhenTheAfterStoryIsDeclinedOrItsVideoFails) {
   enterPuzzle(kStory + kAfterStory);
   play("tap mc_kakeraHitArea\n finish offer");
