@@ -7,6 +7,7 @@
 #include "game/save/MySqlLite.h"
 #include "game/services/MyOptIn.h"
 #include "game/services/ads/AdManager.h"
+#include "game/shell/Interstitials.h"
 #include "game/shell/Loading.h"
 #include "game/shell/Main.h"
 #include "game/shell/MainShori.h"
@@ -39,6 +40,7 @@ IFScene* SceneController::Slot::scene() const { return dynamic_cast<IFScene*>(cl
 
 SceneController::SceneController(Main& main, AdManager& adManager, AdCheck interAdCheckCallback)
     : loading(rt::make<Loading>("Loading")),
+      interstitials(std::make_unique<Interstitials>(adManager)),
       main_(main),
       adManager_(adManager),
       interAdCheckCallback_(std::move(interAdCheckCallback)) {
@@ -101,7 +103,7 @@ void SceneController::beginChange() {
   // The change takes the cover over from an interstitial that was about to show.
   midSceneTicker_.stop();
   if (beforeClass_ != SceneClass::None) adManager_.addSceneChangeCnt();
-  showInterFlg_ = interAdCheckCallback_(beforeClass_, target_.sceneClass) && mayShowInterstitial();
+  showInterFlg_ = interAdCheckCallback_(beforeClass_, target_.sceneClass) && interstitials->mayShow();
   adManager_.closeAllAdsAndJisha();
   frameRateCheck_.begin();
   changeTicker_.start();
@@ -127,7 +129,7 @@ void SceneController::changeLoop() {
     frameRateCheck_.judge(main_.fps);
     return;
   }
-  if (interstitialOnScreen() || (showInterFlg_ && waitsForInterstitial())) return;
+  if (interstitials->onScreen() || (showInterFlg_ && waitsForInterstitial())) return;
   startScene();
 }
 
@@ -191,15 +193,6 @@ void SceneController::startScene() {
 
 // Interstitials.
 
-bool SceneController::mayShowInterstitial() const {
-  if (adManager_.isSinsaMode() || adManager_.isNoAdMode() || adManager_._is_disp_interAdMC()) return false;
-  return adManager_.isReadyInterstitial() || adManager_.isReadyInterAdRectan();
-}
-
-bool SceneController::interstitialOnScreen() const {
-  return adManager_._is_disp_interAdMC() || adManager_.isPlayingInterstitial();
-}
-
 bool SceneController::waitsForInterstitial() {
   switch (interPhase_) {
     case InterPhase::Idle:
@@ -216,32 +209,12 @@ bool SceneController::waitsForInterstitial() {
 
 /// Makes the one attempt that each closing of the cover has.
 bool SceneController::startInterstitial() {
-  if (!std::exchange(cm_disp_checkFlg_, false)) return false;
-  if (adManager_.isReadyInterstitial()) {
-    adManager_.playInterstitial(currentInterEventTag_,
-                                std::bind_front(&SceneController::interstitialFinishedCallback, this),
-                                InterAdType::SCENE_CHANGE);
-    return true;
-  }
-  if (!adManager_.isReadyInterAdRectan()) return false;
-  adManager_._start_interAdMC(InterAdType::SCENE_CHANGE);
-  return true;
-}
-
-void SceneController::interstitialFinishedCallback(VideoAdResult result) {
-  if (result == VideoAdResult::FINISHED || result == VideoAdResult::CANCELED) {
-    adManager_.callInterAdEndCallback();
-    adManager_.resetInterAdCondition();
-  } else if (adManager_.isReadyInterAdRectan()) {
-    adManager_._start_interAdMC(InterAdType::SCENE_CHANGE);
-  } else {
-    adManager_.callInterAdEndCallback();
-  }
+  return std::exchange(cm_disp_checkFlg_, false) && interstitials->start(currentInterEventTag_);
 }
 
 void SceneController::showInterNow(const std::string& eventName) {
   // A scene may still ask in the frame in which it was left, but then the cover belongs to the change.
-  if (changeTicker_.running() || !mayShowInterstitial()) return;
+  if (changeTicker_.running() || !interstitials->mayShow()) return;
   loading->changeToShowInterNow();
   adManager_.hideAllAds();
   closeCover(eventName);
@@ -251,7 +224,7 @@ void SceneController::showInterNow(const std::string& eventName) {
 void SceneController::midSceneLoop() {
   if (main_.chudanFlg || loading->isFadingOut()) return;
   if (!coverHeld_) holdCover();
-  if (interstitialOnScreen()) return;
+  if (interstitials->onScreen()) return;
   if (++interCount_ < main_.fps / kMidSceneNoticeDivisor || startInterstitial()) return;
   openCover();
   midSceneTicker_.stop();

@@ -22,10 +22,10 @@ class DisplayObject;
 namespace tovra {
 
 class AdManager;
+class Interstitials;
 class Loading;
 class Main;
 class StatsOverlay;
-enum class VideoAdResult;
 
 class SceneController {
  public:
@@ -44,7 +44,6 @@ class SceneController {
   void toScene(SceneClass targetClass);
   /// Shows an interstitial behind the cover without changing the scene, if one may show now.
   void showInterNow(const std::string& eventName);
-  void interstitialFinishedCallback(VideoAdResult result);
 
   /// The running scene; none from the request of a change until the new scene starts.
   SceneClass getStartClass() const { return is_start_ ? target_.sceneClass : SceneClass::None; }
@@ -80,6 +79,7 @@ class SceneController {
   void set_debug_on(double x, double y);
 
   const std::shared_ptr<Loading> loading;
+  std::unique_ptr<Interstitials> interstitials;
   /// Take a deleted scene's tree apart too, for scenes that do not do so themselves.
   bool autoDelFlg = false;
 
@@ -105,8 +105,6 @@ class SceneController {
   void createScene();
   void startScene();
 
-  bool mayShowInterstitial() const;
-  bool interstitialOnScreen() const;
   bool waitsForInterstitial();
   bool startInterstitial();
   void midSceneLoop();

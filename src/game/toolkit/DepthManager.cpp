@@ -47,7 +47,9 @@ void DepthManager::addStepButton(rt::DisplayObject& button, double step) {
 }
 
 void DepthManager::dragTo(double y) {
-  if (maxY_ > minY_) myMonitor_.OrderDepth((maxY_ - std::clamp(y, minY_, maxY_)) / (maxY_ - minY_));
+  if (!myBar_ || maxY_ == minY_) return;
+  myBar_->setY(std::clamp(y, minY_, maxY_));
+  myMonitor_.OrderDepth((maxY_ - myBar_->y()) / (maxY_ - minY_));
 }
 
 void DepthManager::synchroDepth(double ratio) {

@@ -7,6 +7,7 @@
 #include "runtime/App.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace tovra::MyUtil {
 
@@ -32,6 +33,31 @@ std::string numberFormat(double n) {
   return text;
 }
 
+std::string numberFormatJP(std::uint64_t n) {
+  constexpr int kGroup = 10000;
+  std::string text;
+  for (const char* unit : {"", "万", "億", "兆", "京"}) {
+    if (n % kGroup != 0) text.insert(0, std::to_string(n % kGroup) + unit);
+    n /= kGroup;
+  }
+  return text.empty() ? "0" : text;
+}
+
+std::string Han2Zen(std::string_view text) {
+  constexpr const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string wide;
+  for (const char c : text) wide += c >= '0' && c <= '9' ? kDigits[c - '0'] : std::string(1, c);
+  return wide;
+}
+
+std::array<std::string, 3> secToArray(int seconds) {
+  return {formatZero(seconds / 3600, 2), formatZero(seconds / 60 % 60, 2), formatZero(seconds % 60, 2)};
+}
+
+std::int64_t getElapsedTime(std::int64_t since) {
+  return since < 0 ? 0 : std::max<std::int64_t>(rt::app().wallTime() - since, 0);
+}
+
 std::string trim(std::string_view str) {
   constexpr std::string_view kBlanks = " \n\r";
   const std::size_t first = str.find_first_not_of(kBlanks);
@@ -49,6 +75,8 @@ std::vector<std::string> split(std::string_view text, char separator) {
   }
   return pieces;
 }
+
+rt::Point getGlobalPoint(const rt::DisplayObject& mc) { return mc.localToGlobal({}); }
 
 void meidoChange(rt::DisplayObject& mc, double lightness) {
   Tutility::changeColor(mc, lightness < 0 ? 0x000000 : 0xFFFFFF, std::abs(lightness));

@@ -2,19 +2,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "runtime/display/Geometry.h"
-
 namespace rt {
-class BitmapData;
 class Clip;
 class Container;
 class DisplayObject;
-class Shape;
 class TextField;
 }  // namespace rt
 
