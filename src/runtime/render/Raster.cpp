@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/core/Numbers.h"
+
 namespace rt {
 namespace {
 
@@ -33,6 +35,25 @@ void render(const Artwork& artwork, cairo_t* cairo) {
   g_object_unref(handle);
 }
 
+/// The art under `transform`, as a document of its own that shows `box`. The rasteriser loses what it draws
+/// through scratch surfaces if its context is mirrored or turned, but not if the document does that itself.
+Artwork transformed(const Artwork& artwork, const Matrix& transform, const Rect& box) {
+  const auto attribute = [](const std::string& name, std::initializer_list<double> values) {
+    std::string text;
+    for (const double value : values) text += (text.empty() ? "" : " ") + toText(value);
+    return " " + name + "='" + (name == "transform" ? "matrix(" + text + ")" : text) + "'";
+  };
+  const std::string root = "<svg";
+  const Rect& own = artwork.box;
+  const std::string svg = root + " xmlns='http://www.w3.org/2000/svg'" +
+                          attribute("viewBox", {box.x, box.y, box.width, box.height}) + "><g" +
+                          attribute("transform", {transform.a, transform.b, transform.c, transform.d, 0, 0}) +
+                          ">" + root + attribute("x", {own.x}) + attribute("y", {own.y}) +
+                          attribute("width", {own.width}) + attribute("height", {own.height}) +
+                          " overflow='visible'" + artwork.svg.substr(root.size()) + "</g></svg>";
+  return {svg, box, 0};
+}
+
 }  // namespace
 
 bool sameShape(const Matrix& one, const Matrix& other) {
@@ -57,10 +78,18 @@ Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels
   {
     const Context cairo(cairo_create(surface_.get()));
     cairo_translate(cairo.get(), -box_.left, -box_.top);
+    cairo_matrix_t untransformed;
+    cairo_get_matrix(cairo.get(), &untransformed);
     transform(cairo.get(), toPixels_);
     // An upright box is cut by the surface's own edges, which leaves no seam between pictures that abut.
-    if (toPixels_.b != 0 || toPixels_.c != 0) clipTo(cairo.get(), artwork.box);
-    render(artwork, cairo.get());
+    const bool turned = toPixels_.b != 0 || toPixels_.c != 0;
+    if (turned) clipTo(cairo.get(), artwork.box);
+    if (turned || toPixels_.a < 0 || toPixels_.d < 0) {
+      cairo_set_matrix(cairo.get(), &untransformed);
+      render(transformed(artwork, toPixels_, box_.rect()), cairo.get());
+    } else {
+      render(artwork, cairo.get());
+    }
   }
   cairo_surface_flush(surface_.get());
   trim();

@@ -45,6 +45,19 @@ class RendererTest : public tovra::test::AppTest {
   int width = 0, height = 0;
 };
 
+TEST_F(RendererTest, AMirroredChildKeepsWhatFollowsItsClippedParts) {
+  show(R"svg(
+    <clipPath id="cut"><rect x="20" y="-90" width="60" height="40"/></clipPath>
+    <g name="mc_figure" at="300 300 -1">
+      <rect x="-30" y="-200" width="130" height="200" fill="#00F"/>
+      <g clip-path="url(#cut)"><rect y="-100" width="100" height="100" fill="#F00"/></g>
+      <g opacity=".999"><rect x="20" y="-190" width="60" height="40" fill="#000"/><rect x="20" y="-190" width="60" height="40" fill="#0F0"/></g>
+    </g>)svg");
+  settle();
+  EXPECT_EQ(at(250, 230), 0xFF0000u);
+  EXPECT_LE(channelDistance(at(250, 130), 0x00FF00), 2);
+}
+
 TEST_F(RendererTest, HonoursWhatHidesFadesCutsAndTints) {
   Clip& scene = show(R"(
     <rect x="-99" y="-999" width="999" height="3000" fill="#000"/>

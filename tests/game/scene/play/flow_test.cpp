@@ -123,7 +123,7 @@ TEST_F(FlowTest, AStageWithoutAClipLeadsToTheTitle) {
   play("progress 1");
   progress().setStageSelectNo(Pro::STAGE_MAX + 1);
   game().sceneController->toScene(SceneClass::GameScene);
-  play("until GameScene 600\n until !GameScene 600");
+  play("until GameScene 600\n until !GameScene 600\n until TitleScene 600");
 }
 
 TEST_F(FlowTest, AResumeLeavesOneFrameHandler) {
