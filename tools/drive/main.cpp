@@ -8,6 +8,8 @@
 #include "host/Setup.h"
 #include "runtime/App.h"
 #include "runtime/Simulation.h"
+#include "runtime/storage/Files.h"
+#include "runtime/storage/Storage.h"
 #include "runtime/storage/TempFolder.h"
 
 namespace tovra::drive {
@@ -18,7 +20,10 @@ int play(const host::Options& options) {
   const host::SaveFolder save(options.saveDir.empty() ? fresh.path() : options.saveDir);
   rt::Simulation simulation(host::configFor(options, save.path()), launch);
 
-  Driver driver(simulation, options.allowMissing ? Driver::Missing::Allowed : Driver::Missing::Fails);
+  // Without assets/sound/ the game plays in silence; that lack is for the asset check to name.
+  const bool silent = !rt::files::exists(simulation.app().storage().installPath("art/sound"));
+  using enum Driver::Missing;
+  Driver driver(simulation, options.allowMissing ? Allowed : silent ? SoundsAllowed : Fails);
   driver.print = [](const std::string& line) { std::cout << line << std::endl; };
   if (options.script.empty()) {
     driver.runScript(std::cin, "stdin");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/Clip.h"
+#include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra::Tutility {
@@ -43,6 +44,10 @@ void setFittedText(rt::TextField& field, std::string_view text, int fullSize) {
     field.setFormat(format);
     if (field.textWidth() <= field.boxWidth() - 2 * rt::TextField::kGutter) return;
   }
+}
+
+Picture mcToBitmapData(const rt::DisplayObject& mc, const rt::Rect& region, double scale) {
+  return rt::snapshot(mc, region, scale);
 }
 
 void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share) {

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shell/BitmapDataMaster.h"
+#include "runtime/display/Geometry.h"
+
 namespace rt {
 class Clip;
 class Container;
@@ -27,6 +30,8 @@ void mcNextFrame(rt::Clip& mc);
 /// Makes a one-line text smaller, from `fullSize` down, until it fits its field.
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize);
 
+/// That region of a clip, in its own coordinates, as a picture.
+Picture mcToBitmapData(const rt::DisplayObject& mc, const rt::Rect& region, double scale = 1);
 /// Tints a clip toward 0xRRGGBB by a share from 0 to 1.
 void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share);
 

@@ -1,5 +1,6 @@
 #include "game/toolkit/Utility.h"
 
+#include "game/toolkit/Tutility.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Container.h"
@@ -35,6 +36,10 @@ Grid<Picture> bitmapSlicer(const Picture& picture, int columns, int rows) {
     }
   }
   return pieces;
+}
+
+Grid<Picture> mcSlicer(const rt::DisplayObject& mc, int columns, int rows) {
+  return bitmapSlicer(Tutility::mcToBitmapData(mc, mc.localBounds()), columns, rows);
 }
 
 }  // namespace tovra::Utility

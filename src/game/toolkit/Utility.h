@@ -49,6 +49,7 @@ Grid<T> around2dArrayReverse(const Grid<T>& grid) {
 }
 
 Grid<Picture> bitmapSlicer(const Picture& picture, int columns = 4, int rows = 4);
+Grid<Picture> mcSlicer(const rt::DisplayObject& mc, int columns = 4, int rows = 4);
 
 /// A copy in random order.
 template <class T>

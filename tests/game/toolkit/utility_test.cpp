@@ -1,5 +1,7 @@
 #include "game/toolkit/Utility.h"
 #include "game/toolkit/MyUtil.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Clip.h"
 #include "support/AppTest.h"
 
 namespace tovra::test {
@@ -34,6 +36,17 @@ TEST_F(UtilityTest, RandomNumbersReachBothBounds) {
   EXPECT_EQ(MyUtil::xGetRandom(-25, 50), -25);
   draw = 0.999999;
   EXPECT_EQ(MyUtil::xGetRandom(-25, 50), 50);
+}
+
+TEST_F(UtilityTest, SlicesAClipWhereverItStands) {
+  start(R"(<g clip="Corners"><rect x="-8" y="-8" width="8" height="8" fill="#FF0000"/>
+                             <rect width="8" height="8" fill="#0000FF"/></g>)");
+  const auto clip = rt::make("Corners");
+  clip->setPosition(300, 40);
+  const auto pieces = Utility::mcSlicer(*clip, 2, 2);
+  EXPECT_EQ(pieces[0][0]->pixel(4, 4), 0xFFFF0000);
+  EXPECT_EQ(pieces[0][1]->pixel(4, 4), 0u);
+  EXPECT_EQ(pieces[1][1]->pixel(4, 4), 0xFF0000FF);
 }
 
 TEST_F(UtilityTest, TurnsAGrid) {
