@@ -55,6 +55,8 @@ tovra_ship(${story_tables})
 add_custom_command(OUTPUT ${TOVRA_SHARE}/tovraDB_Master.db COMMAND tovra-master ${TOVRA_SHARE}/tovraDB_Master.db)
 tovra_ship(${TOVRA_SHARE}/tovraDB_Master.db)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
+
 # Keep this last: it gathers what was named above.
 get_property(shipped GLOBAL PROPERTY TOVRA_SHIPPED)
 add_custom_target(tovra_assets ALL DEPENDS ${shipped})
