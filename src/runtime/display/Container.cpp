@@ -67,8 +67,9 @@ Rect Container::boundsThrough(const Matrix& transform) const {
 }
 
 DisplayObject::Pick Container::pickContent(Point local) {
-  if (hitArea_) return {.hit = hitArea_->boundsIn(*this).contains(local)};
-  bool hit = false;
+  const bool inArea = hitArea_ && hitArea_->boundsIn(*this).contains(local);
+  if (hitArea_ && !inArea) return {};
+  bool hit = inArea;
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     const Pick found = (*child)->pick(local);
     if (found.hit && !childInputEnabled_) return {.hit = true};

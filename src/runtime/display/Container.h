@@ -36,7 +36,8 @@ class Container : public DisplayObject {
   /// When off, a tap on any child counts as a tap on the container.
   bool childInputEnabled() const { return childInputEnabled_; }
   void setChildInputEnabled(bool enabled) { childInputEnabled_ = enabled; }
-  /// Takes taps over the bounds of `area`, shown or hidden, in place of its own content.
+  /// Takes taps over the bounds of `area`, shown or hidden, in place of its own content. Within them its
+  /// children still take their own.
   void setHitArea(DisplayObject* area) { hitArea_ = area; }
 
   Rect boundsThrough(const Matrix& transform) const override;
