@@ -8,6 +8,8 @@
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
+#include "runtime/App.h"
+#include "runtime/library/Library.h"
 
 namespace tovra {
 namespace {
@@ -40,6 +42,7 @@ void SelectScene::_start() {
   allowInterstitials(true);
   game().adManager->showFooter();
   board_->layOut();
+  for (const char* name : {"HistoryPop", "MenuPop"}) rt::app().library().prefetch(name);
 }
 
 void SelectScene::requestLesson() {
