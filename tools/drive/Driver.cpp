@@ -61,10 +61,7 @@ void Driver::run(const Arguments& command) {
 void Driver::checkAssets() {
   if (missing_ == Missing::Allowed) return;
   std::string all;
-  for (const std::string& message : simulation_.missingAssets()) {
-    if (missing_ == Missing::SoundsAllowed && message.starts_with("missing sound")) continue;
-    all += (all.empty() ? "" : "; ") + message;
-  }
+  for (const std::string& message : simulation_.missingAssets()) all += (all.empty() ? "" : "; ") + message;
   if (!all.empty()) throw Failure(all);
 }
 

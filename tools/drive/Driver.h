@@ -31,7 +31,7 @@ class Driver {
   static constexpr int kAfterGesture = 8;
   static constexpr int kDragFrames = 8;
 
-  enum class Missing { Fails, SoundsAllowed, Allowed };
+  enum class Missing { Fails, Allowed };
   explicit Driver(rt::Simulation& simulation, Missing missing = Missing::Fails);
 
   /// A Failure from any of these begins with `name` and the number of the line.

@@ -8,7 +8,6 @@
 #include "host/Setup.h"
 #include "runtime/App.h"
 #include "runtime/Simulation.h"
-#include "runtime/storage/Files.h"
 #include "runtime/storage/Storage.h"
 #include "runtime/storage/TempFolder.h"
 
@@ -20,10 +19,8 @@ int play(const host::Options& options) {
   const host::SaveFolder save(options.saveDir.empty() ? fresh.path() : options.saveDir);
   rt::Simulation simulation(host::configFor(options, save.path()), launch);
 
-  // Without assets/sound/ the game plays in silence; that lack is for the asset check to name.
-  const bool silent = !rt::files::exists(simulation.app().storage().installPath("art/sound"));
   using enum Driver::Missing;
-  Driver driver(simulation, options.allowMissing ? Allowed : silent ? SoundsAllowed : Fails);
+  Driver driver(simulation, options.allowMissing ? Allowed : Fails);
   driver.print = [](const std::string& line) { std::cout << line << std::endl; };
   if (options.script.empty()) {
     driver.runScript(std::cin, "stdin");

@@ -7,7 +7,7 @@ namespace tovra::sound {
 
 struct Score {
   double seconds = 0;  ///< from the first bar line to the last
-  double level = -24;  ///< of the whole piece as heard, in dB
+  double level = -26;  ///< of the whole piece as heard, in dB
   double volume = 1;   ///< at which the sound table plays it
 };
 
