@@ -4,6 +4,8 @@
 #   tovraDB_Master.db the master database
 #   art/              the SVG files; in the build tree a link to assets/, so that an edit needs no rebuild
 #   textfile/         the data tables
+#   portal/           the pages of the built-in portal
+#   extensions/       the descriptors of the native extensions
 #   sound/NAME.ogg    music and effects
 #
 # To ship a generated file, write a custom command whose output lies in ${TOVRA_SHARE} and name that output
@@ -29,10 +31,19 @@ tovra_ship(${TOVRA_SHARE}/application.xml)
 
 file(CREATE_LINK ${TOVRA_ASSETS} ${TOVRA_SHARE}/art SYMBOLIC)
 install(DIRECTORY ${TOVRA_ASSETS}/ DESTINATION ${TOVRA_INSTALLED_SHARE}/art FILES_MATCHING PATTERN *.svg
-        PATTERN sound EXCLUDE PATTERN textfile EXCLUDE)
+        PATTERN sound EXCLUDE PATTERN textfile EXCLUDE PATTERN portal EXCLUDE)
 
-# Tables that are shipped just as they are written.
-file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${TOVRA_ASSETS} ${TOVRA_ASSETS}/textfile/*.txt)
+# The descriptors of the native extensions.
+file(GLOB descriptors CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/packaging
+     ${PROJECT_SOURCE_DIR}/packaging/extensions/*/META-INF/extension.xml)
+foreach(descriptor IN LISTS descriptors)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${descriptor} ${TOVRA_SHARE}/${descriptor} COPYONLY)
+  tovra_ship(${TOVRA_SHARE}/${descriptor})
+endforeach()
+
+# Tables and pages that are shipped just as they are written.
+file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${TOVRA_ASSETS} ${TOVRA_ASSETS}/textfile/*.txt
+     ${TOVRA_ASSETS}/portal/*.html)
 foreach(table IN LISTS tables)
   add_custom_command(OUTPUT ${TOVRA_SHARE}/${table} DEPENDS ${TOVRA_ASSETS}/${table}
                      COMMAND ${CMAKE_COMMAND} -E copy ${TOVRA_ASSETS}/${table} ${TOVRA_SHARE}/${table})

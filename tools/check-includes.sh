@@ -22,6 +22,7 @@ forbid "the programs do not depend on tools or tests" '(drive|story|support|gtes
 forbid "SDL belongs to src/host/desktop" 'SDL' src --exclude-dir=desktop
 forbid "SQLite belongs to src/runtime/storage" 'sqlite3' src --exclude-dir=storage
 forbid "curl belongs to src/runtime/net" 'curl/' src --exclude-dir=net
+forbid "litehtml belongs to src/runtime/web" 'litehtml|gumbo|gdk-pixbuf|runtime/web/(Page|Limits|Images)' src --exclude-dir=web
 forbid "the game draws, reads and plays through the runtime" \
   'cairo|pango|librsvg|glib|pugi|vorbis|sqlite3|curl/|SDL|litehtml|runtime/render/' src/game
 forbid "the game takes time, chance and files from the runtime" \

@@ -36,6 +36,11 @@ void setScreen(Options& options, Value size) {
   if (shorter < 1 || longer > kLargestScreen) throw UsageError("out of range");
 }
 
+void setAds(Options& options, Value name) {
+  if (name != "rewarded" && name != "all") throw UsageError("neither rewarded nor all");
+  options.ads = name == "all" ? Ads::All : Ads::Rewarded;
+}
+
 std::string baseUrlFrom(std::string url) {
   if (!rt::Url::parse(url) || url.find_first_of("?# ") != std::string::npos) {
     throw UsageError("not an address such as https://example.com");
@@ -62,6 +67,7 @@ std::vector<Option> optionsOf(Program program) {
       {"--portal", "URL", "a real app portal", [](Options& o, Value v) { o.hosts.portal = baseUrlFrom(v); }},
       {"--push", "URL", "a real push server", [](Options& o, Value v) { o.hosts.push = baseUrlFrom(v); }},
       {"--web", "URL", "a real web site", [](Options& o, Value v) { o.hosts.web = baseUrlFrom(v); }},
+      {"--ads", "WHICH", "what the built-in portal offers: rewarded or all (rewarded)", setAds},
   };
   if (driver) {
     table.push_back({"--seed", "N", "seeds the game's random numbers (1)",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/portal/Portal.h"
 #include "runtime/device/Device.h"
 #include "runtime/device/HostSettings.h"
 
@@ -19,6 +20,7 @@ struct Options {
   rt::Profile profile = rt::Profile::Desktop;
   int screenWidth = 0, screenHeight = 0;  ///< 0: the profile's
   rt::HostSettings hosts;
+  Ads ads = Ads::Rewarded;
   bool help = false;
   bool version = false;
 

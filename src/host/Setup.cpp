@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "host/Network.h"
+#include "host/phone/Phone.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra::host {
@@ -23,7 +24,10 @@ rt::AppConfig configFor(const Options& options, const std::string& saveDir) {
   config.hosts = options.hosts;
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("TOVRA_ATTRIBUTION_KEY")) config.hosts.attributionKey = key;
-  config.http = std::make_shared<Network>(config.hosts);
+  if (const char* host = std::getenv("TOVRA_CLICK_HOST")) config.hosts.clickHost = host;
+  config.http = std::make_shared<Network>(
+      config.hosts, [ads = options.ads](const rt::HttpRequest& request) { return answerAsPortal(request, ads); });
+  config.services = [profile = options.profile] { return servicesOf(profile); };
   return config;
 }
 

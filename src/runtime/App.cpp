@@ -8,6 +8,7 @@
 #include "runtime/AppConfig.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/TimerQueue.h"
+#include "runtime/device/DeviceServices.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
 #include "runtime/net/HttpTransport.h"
@@ -41,6 +42,8 @@ struct App::State {
   Audio audio{storage.installPath("sound"), config.clock, config.mixer};
   std::set<std::string> reported;
   std::vector<std::shared_ptr<void>> kept;
+  std::optional<DeviceServices> services;
+  std::vector<std::weak_ptr<std::function<void()>>> backKeyTakers;
   std::optional<int> exitCode;
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(config.stageWidth, config.stageHeight);
 };
@@ -59,6 +62,7 @@ App::~App() {
     const auto last = std::move(state_->kept.back());
     state_->kept.pop_back();
   }
+  state_->services.reset();
   stage().settle();
   current = nullptr;
 }
@@ -76,6 +80,16 @@ Device& App::device() { return state_->device; }
 const HostSettings& App::hosts() const { return state_->config.hosts; }
 HttpTransport& App::http() { return *state_->config.http; }
 TimerQueue& App::timers() { return state_->timers; }
+
+DeviceServices& App::services() {
+  if (!state_->services) state_->services = state_->config.services ? state_->config.services() : DeviceServices{};
+  return *state_->services;
+}
+
+Matrix App::deviceToStage() const {
+  const DeviceInfo& device = state_->config.device;
+  return state_->stage->toScreen({0, 0, 1.0 * device.screenWidth, 1.0 * device.screenHeight}).inverted();
+}
 
 int App::frameRate() const { return state_->config.frameRate; }
 void App::setFrameRate(int rate) { state_->config.frameRate = std::max(rate, 0); }
@@ -143,8 +157,17 @@ void App::close() {
   exit(0);
 }
 
+Connection App::takeBackKey(std::function<void()> listener) {
+  auto held = std::make_shared<std::function<void()>>(std::move(listener));
+  state_->backKeyTakers.push_back(held);
+  return Connection(std::move(held));
+}
+
 void App::pressKey(Key key) {
   if (exitCode()) return;
+  auto& takers = state_->backKeyTakers;
+  std::erase_if(takers, [](const auto& taker) { return taker.expired(); });
+  if (key == Key::Back && !takers.empty()) return (*takers.back().lock())();
   KeyEvent event{key};
   keyDown.emit(event);
   if (key == Key::Back && !event.defaultPrevented) close();

@@ -12,7 +12,9 @@
 namespace rt {
 
 struct AppConfig;
+struct DeviceServices;
 struct HostSettings;
+struct Matrix;
 class Audio;
 class Device;
 class HttpTransport;
@@ -42,7 +44,11 @@ class App {
   Audio& audio();
   Storage& storage();
   Device& device();
+  DeviceServices& services();
   const HostSettings& hosts() const;
+
+  /// From the pixels of the screen that the device reports, whatever size a host's window has.
+  Matrix deviceToStage() const;
 
   /// Ticks a second; at 0 there are none, while timers, input and drawing go on.
   int frameRate() const;
@@ -71,6 +77,8 @@ class App {
   Signal<> deactivated;
   Signal<> exiting;
   Signal<KeyEvent&> keyDown;
+  /// For a view that covers the app: while the connection lasts, the back key goes to it alone.
+  Connection takeBackKey(std::function<void()> listener);
 
   // The rest is for whoever runs the app.
 

@@ -16,6 +16,7 @@ class Clock;
 class HttpTransport;
 class Library;
 class Mixer;
+struct DeviceServices;
 
 struct AppConfig {
   /// The shipped files, and the app's private folder, which must exist.
@@ -30,6 +31,8 @@ struct AppConfig {
   DeviceInfo device = DeviceInfo::of(Profile::Desktop);
   SystemCalls system;
   HostSettings hosts;
+  /// Called once in each run, when the app first asks. Empty: a device that has none.
+  std::function<DeviceServices()> services;
 
   std::uint64_t seed = 1;
   /// Stands in for the seeded generator.

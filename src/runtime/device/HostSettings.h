@@ -14,6 +14,8 @@ struct HostSettings {
   /// The maker's page on a social network.
   std::string socialAccount = "http://www.tovra.invalid/social";
   std::string attributionKey;
+  /// A link on an ad page whose address holds this is followed inside the page. Empty: none is.
+  std::string clickHost;
 };
 
 }  // namespace rt

@@ -33,14 +33,14 @@ void Stage::setScreenSize(int width, int height) {
   screen_ = {0, 0, static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
 }
 
-Matrix Stage::toScreen() const {
-  const double scale = std::min(screen_.width / size_.width, screen_.height / size_.height);
+Matrix Stage::toScreen(const Rect& screen) const {
+  const double scale = std::min(screen.width / size_.width, screen.height / size_.height);
   return {scale,
           0,
           0,
           scale,
-          std::round((screen_.width - size_.width * scale) / 2),
-          std::round((screen_.height - size_.height * scale) / 2)};
+          std::round((screen.width - size_.width * scale) / 2),
+          std::round((screen.height - size_.height * scale) / 2)};
 }
 
 void Stage::beginTick() { Clip::advanceAll(); }

@@ -21,7 +21,8 @@ class Stage : public Container {
   /// below.
   void setScreenSize(int width, int height);
   const Rect& screen() const { return screen_; }
-  Matrix toScreen() const;
+  Matrix toScreen() const { return toScreen(screen_); }
+  Matrix toScreen(const Rect& screen) const;
 
   /// The first half of a tick: every playhead moves one frame.
   void beginTick();

@@ -116,4 +116,23 @@ std::optional<Url> Url::parse(std::string_view text) {
   return url;
 }
 
+std::string resolveUrl(std::string_view base, std::string_view reference) {
+  const std::string link(reference);
+  const std::size_t mark = link.find_first_of(":/?#");
+  const auto page = Url::parse(base);
+  if (!page || (mark != std::string::npos && link[mark] == ':')) return link;
+  if (link.starts_with("//")) return page->scheme + ":" + link;
+  if (link.empty() || link.starts_with('#')) return std::string(base.substr(0, base.find('#'))) + link;
+
+  const std::string origin = page->scheme + "://" + page->host;
+  if (link.starts_with('/')) return origin + link;
+  if (link.starts_with('?')) return origin + page->path + link;
+  std::string folder = page->path.substr(0, page->path.rfind('/'));
+  while (reference.starts_with("./") || reference.starts_with("../")) {
+    if (reference.starts_with("../") && !folder.empty()) folder.erase(folder.rfind('/'));
+    reference.remove_prefix(reference.find('/') + 1);
+  }
+  return origin + folder + "/" + std::string(reference);
+}
+
 }  // namespace rt

@@ -47,4 +47,7 @@ struct Url {
   static std::optional<Url> parse(std::string_view text);
 };
 
+/// The whole address that a link on the page at `base` leads to.
+std::string resolveUrl(std::string_view base, std::string_view reference);
+
 }  // namespace rt

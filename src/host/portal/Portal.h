@@ -1,0 +1,14 @@
+// The built-in portal: what the default hosts answer, so that the game is whole with no server at all.
+#pragma once
+
+#include "runtime/net/Http.h"
+
+namespace tovra::host {
+
+/// Hints, answers and after-stories need the rewarded video; no other ad is of use to a player.
+enum class Ads { Rewarded, All };
+
+/// It keeps no state, so it cannot hold a save for a transfer: those pages, like any unknown one, give 404.
+rt::HttpResponse answerAsPortal(const rt::HttpRequest& request, Ads ads);
+
+}  // namespace tovra::host
