@@ -25,8 +25,9 @@ rt::AppConfig configFor(const Options& options, const std::string& saveDir) {
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("TOVRA_ATTRIBUTION_KEY")) config.hosts.attributionKey = key;
   if (const char* host = std::getenv("TOVRA_CLICK_HOST")) config.hosts.clickHost = host;
-  config.http = std::make_shared<Network>(
-      config.hosts, [ads = options.ads](const rt::HttpRequest& request) { return answerAsPortal(request, ads); });
+  config.http = std::make_shared<Network>(config.hosts, [ads = options.ads](const rt::HttpRequest& request) {
+    return answerAsPortal(request, ads);
+  });
   config.services = [profile = options.profile] { return servicesOf(profile); };
   return config;
 }

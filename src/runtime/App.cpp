@@ -82,7 +82,8 @@ HttpTransport& App::http() { return *state_->config.http; }
 TimerQueue& App::timers() { return state_->timers; }
 
 DeviceServices& App::services() {
-  if (!state_->services) state_->services = state_->config.services ? state_->config.services() : DeviceServices{};
+  if (!state_->services)
+    state_->services = state_->config.services ? state_->config.services() : DeviceServices{};
   return *state_->services;
 }
 

@@ -26,7 +26,8 @@ constexpr WayOut kWaysOut[] = {
 
 /// A closed wall is not hidden but parked, so an ad counts only if a finger can reach it.
 const WayOut* adOnShow() {
-  const auto way = std::ranges::find_if(kWaysOut, [](const WayOut& w) { return Target(w.ad).reach().has_value(); });
+  const auto way =
+      std::ranges::find_if(kWaysOut, [](const WayOut& w) { return Target(w.ad).reach().has_value(); });
   return way == std::end(kWaysOut) ? nullptr : way;
 }
 

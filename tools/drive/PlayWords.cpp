@@ -152,7 +152,12 @@ void enterStage(Driver& driver, int stageNo) {
     progress.setStageSelectNo(stageNo);
     game().sceneController->toScene(SceneClass::GameScene);
   }
-  driver.waitFor("the stage " + clip, [] { return playing() != nullptr; });
+  // On iOS the way out of the title leads through the phone's questions.
+  const Target question("PhoneDialog");
+  while (!playing()) {
+    driver.waitFor("the stage " + clip, [&] { return playing() || question.shown(); });
+    if (question.shown()) driver.run({"permit", "no"});
+  }
 }
 
 void stage(Driver& driver, const Arguments& arguments) {

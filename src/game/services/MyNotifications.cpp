@@ -30,8 +30,9 @@ void MyNotifications::init(bool notificationsWhenActive) {
   listeners_.clear();
   listeners_.push_back(service().received.connect(onNotification));
   listeners_.push_back(service().selected.connect(onNotification));
-  service().setUp(notificationsWhenActive,
-                  {.id = "info_channel", .name = "お知らせ", .groupId = "info_group", .groupName = "お知らせ"});
+  service().setUp(
+      notificationsWhenActive,
+      {.id = "info_channel", .name = "お知らせ", .groupId = "info_group", .groupName = "お知らせ"});
 }
 
 void MyNotifications::reserveNotification(const std::string& title, const std::string& message,

@@ -1,5 +1,5 @@
-// Obtains the advertising id, for which ads and attribution wait. On iOS it also asks, once ever and only when
-// the player first leaves the title, for leave to track and to send push messages.
+// Obtains the advertising id, for which ads and attribution wait. On iOS it also asks, once ever and only
+// when the player first leaves the title, for leave to track and to send push messages.
 #pragma once
 
 #include <functional>

@@ -40,7 +40,8 @@ rt::ExtensionValue PhoneAds::call(std::string_view function, const rt::Extension
     return name.ends_with(format) ? name.substr(0, name.size() - format.size()) : "";
   };
 
-  if (const auto verb = verbBefore("InterstitialAd"); !verb.empty()) return callOn(interstitial_, verb, arguments);
+  if (const auto verb = verbBefore("InterstitialAd"); !verb.empty())
+    return callOn(interstitial_, verb, arguments);
   if (const auto verb = verbBefore("RewardedAd"); !verb.empty()) return callOn(rewarded_, verb, arguments);
   if (const auto verb = verbBefore("Banner"); !verb.empty()) callOn(banner_, verb, arguments);
   if (const auto verb = verbBefore("MRec"); !verb.empty()) callOn(rectangle_, verb, arguments);

@@ -7,7 +7,8 @@
 
 namespace rt {
 
-/// Null for anything but a PNG or JPEG of a sensible size. Other formats, SVG above all, can name local files.
+/// Null for anything but a PNG or JPEG of a sensible size. Other formats, SVG above all, can name local
+/// files.
 Surface decodeImage(std::string_view bytes);
 
 }  // namespace rt

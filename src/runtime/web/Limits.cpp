@@ -33,7 +33,8 @@ struct Census {
     if (node.type != GUMBO_NODE_ELEMENT || node.v.element.tag == GUMBO_TAG_SCRIPT) return;
     if (++elements > kMostTags || depth > kDeepestNesting) throw PageTooLarge();
     const GumboVector& children = node.v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) count(*static_cast<GumboNode*>(children.data[i]), depth + 1);
+    for (unsigned i = 0; i < children.length; ++i)
+      count(*static_cast<GumboNode*>(children.data[i]), depth + 1);
   }
 };
 

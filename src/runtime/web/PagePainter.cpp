@@ -14,7 +14,9 @@ constexpr std::string_view kBlanks = " \t\r\n\f";
 /// Japanese text may break between any two characters, but not before one of these.
 constexpr std::string_view kNeverFirst = "、。！？」』）ー…ゃゅょっャュョッ";
 
-Rect rectOf(const litehtml::position& box) { return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height}; }
+Rect rectOf(const litehtml::position& box) {
+  return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
+}
 std::uint32_t rgbOf(litehtml::web_color color) { return color.red << 16 | color.green << 8 | color.blue; }
 
 /// All four corners take the radius of the first.
@@ -28,7 +30,9 @@ void fill(const Canvas& canvas, const Rect& box, litehtml::web_color color, doub
   cairo_fill(canvas.cairo);
 }
 
-bool isDrawn(const litehtml::border& side) { return side.width > 0 && side.style > litehtml::border_style_hidden; }
+bool isDrawn(const litehtml::border& side) {
+  return side.width > 0 && side.style > litehtml::border_style_hidden;
+}
 
 }  // namespace
 

@@ -89,7 +89,8 @@ struct WebView::State : std::enable_shared_from_this<State> {
       pressedAt = event.stage;
       scrollAtPress = pane->scroll();
       dragged = false;
-      drag = app().stage().listen(PointerPhase::Move, [this](const PointerEvent& move) { dragTo(move.stage); });
+      drag =
+          app().stage().listen(PointerPhase::Move, [this](const PointerEvent& move) { dragTo(move.stage); });
       lift = app().stage().listen(PointerPhase::Up, [this](const PointerEvent&) { drag.reset(); });
     }));
     listeners.push_back(pane->listen(PointerPhase::Click, [this](const PointerEvent& event) {

@@ -1,6 +1,6 @@
 // The facade of all ads: the footer banner, the rectangle, interstitials, rewarded videos and the maker's own
-// pages ("jisha"). Its callers decide when an ad shows; it remembers what they want, keeps the full-screen ads
-// out of each other's way, and suspends the app while a video plays.
+// pages ("jisha"). Its callers decide when an ad shows; it remembers what they want, keeps the full-screen
+// ads out of each other's way, and suspends the app while a video plays.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +44,8 @@ class AdManager : public BaseClass {
   void onActivate() override;
   void reset();
 
-  /// While the store reviews this version ("sinsa"), and for a player who is free of ads, only rewarded videos
-  /// and the maker's own pages show.
+  /// While the store reviews this version ("sinsa"), and for a player who is free of ads, only rewarded
+  /// videos and the maker's own pages show.
   bool isSinsaMode() const { return isSinsaMode_; }
   bool sinsaCheck() const { return !isSinsaMode_; }
   bool isNoAdMode() const;
@@ -179,7 +179,7 @@ class AdManager : public BaseClass {
 
   std::string eventName_;
   VideoCallback videoFinishedCallback_;
-  std::int64_t lastCMTime_;                                ///< in seconds since 1970
+  std::int64_t lastCMTime_;                                      ///< in seconds since 1970
   std::int64_t lastInterVideoAdTime_, lastRewardedVideoAdTime_;  ///< in milliseconds
 
   std::optional<double> jishaZengamenHaikeiAlpha_;  ///< set once the full-screen ad is in use

@@ -1,5 +1,5 @@
-// The app wall: the maker's page of apps, in a frame that fills the screen. It stays open when its page fails,
-// and keeps a good page for the next opening.
+// The app wall: the maker's page of apps, in a frame that fills the screen. It stays open when its page
+// fails, and keeps a good page for the next opening.
 #pragma once
 
 #include "game/services/jisha/JishaPage.h"

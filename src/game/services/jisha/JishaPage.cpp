@@ -93,7 +93,8 @@ void JishaPage::onFailure() {
   reports_.error();
 }
 
-// A link on the page itself opens in the browser. Redirects, reloads and the ad network's own links stay here.
+// A link on the page itself opens in the browser. Redirects, reloads and the ad network's own links stay
+// here.
 void JishaPage::onLocationChanging(rt::WebView::Navigation& navigation) const {
   const std::string& clickHost = rt::app().hosts().clickHost;
   if (!clickHost.empty() && texts::contains(navigation.url, clickHost)) return;

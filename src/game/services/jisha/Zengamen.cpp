@@ -39,8 +39,9 @@ void AdZengamen::onPageLoaded() { ngFlg_ == Result::Failed ? park() : JishaPage:
 
 Zengamen::Zengamen(const rt::Layout& layout, int _jp_en) : Clip(layout) {
   ad_waku_.gotoAndStop(_jp_en == 0 || _jp_en == 1 ? 1 : 2);
-  closeListener_ = ad_waku_.clip("close_btn").listen(
-      rt::PointerPhase::Down, [this](const rt::PointerEvent&) { call_zengamen_stop(0); });
+  closeListener_ = ad_waku_.clip("close_btn").listen(rt::PointerPhase::Down, [this](const rt::PointerEvent&) {
+    call_zengamen_stop(0);
+  });
   ad_waku_.hide();
   setPosition(kJishaParking);
   loading_.stop();

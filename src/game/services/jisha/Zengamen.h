@@ -1,5 +1,5 @@
-// The maker's full-screen ad: a page from the portal in a frame. If the page fails or is slow, the ad gets out
-// of the way. Each clip is started once.
+// The maker's full-screen ad: a page from the portal in a frame. If the page fails or is slow, the ad gets
+// out of the way. Each clip is started once.
 #pragma once
 
 #include "game/services/jisha/JishaPage.h"

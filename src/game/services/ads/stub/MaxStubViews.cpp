@@ -71,8 +71,8 @@ void MaxStubBannerAdView::takeLayout(int index) {
 MaxStubVideoAdView::MaxStubVideoAdView(const rt::Layout& layout) : Clip(layout) {
   setName("MaxExtension_VIDEO_AD");
   const auto bind = [this](const char* button, bool rewarded, bool failed) {
-    buttons_.push_back(clip(button).listen(
-        rt::PointerPhase::Down, [=, this](const rt::PointerEvent&) { close(rewarded, failed); }));
+    buttons_.push_back(clip(button).listen(rt::PointerPhase::Down,
+                                           [=, this](const rt::PointerEvent&) { close(rewarded, failed); }));
   };
   bind("button_cross", false, false);
   bind("button_close", false, false);

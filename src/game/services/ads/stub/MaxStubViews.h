@@ -16,7 +16,8 @@ class MaxStubAdView : public rt::Clip {
   static constexpr int MREC_WIDTH = 300, MREC_HEIGHT = 250;
 
   MaxStubAdView(const rt::Layout& layout, const std::string& adUnitId, double scale,
-                const std::string& title = "ダミーレクタン広告", int width = MREC_WIDTH, int height = MREC_HEIGHT);
+                const std::string& title = "ダミーレクタン広告", int width = MREC_WIDTH,
+                int height = MREC_HEIGHT);
 
   const double adScale;
   const int adWidth, adHeight;
