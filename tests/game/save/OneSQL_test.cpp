@@ -165,7 +165,7 @@ TEST_F(RecoveryTest, OnlyAPhoneNeedsItsMaster) {
 TEST_F(RecoveryTest, ThePanelStaysAboveTheGame) {
   config.freeSpace = 0;
   launch();
-  const auto panel = game().children().front();
+  const auto panel = game().children().at(1);  // above the hidden static interstitial
   frames(120);
   EXPECT_EQ(game().children().back(), panel);
   EXPECT_THAT(play("texts SaveErrorPanel"), HasSubstr("空き容量が不足しています。"));

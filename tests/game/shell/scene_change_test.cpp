@@ -6,6 +6,9 @@ namespace {
 
 using enum SceneClass;
 
+/// The static interstitial waits, hidden, under every scene.
+constexpr int kSceneAndAdFrame = 2;
+
 struct FakeAds : Interstitials {
   using Interstitials::Interstitials;
   bool mayShow() const override { return ready; }
@@ -57,7 +60,7 @@ TEST_F(SceneChangeTest, TheTitleStartsEarlyAndLaterChangesKeepTheirTimetable) {
   EXPECT_EQ(framesUntil(started), 21 - 8);
   EXPECT_EQ(takeLog(), Log{"map start"});
   EXPECT_EQ(framesUntil([] { return !scenes().loading->isShown(); }), 7);
-  EXPECT_EQ(game().numChildren(), 1);
+  EXPECT_EQ(game().numChildren(), kSceneAndAdFrame);
 }
 
 TEST_F(SceneChangeTest, ASceneThatNeverStartedIsDroppedWithoutBeingTold) {
@@ -68,7 +71,7 @@ TEST_F(SceneChangeTest, ASceneThatNeverStartedIsDroppedWithoutBeingTold) {
   scenes().toScene(GameScene);
   frames(40);
   EXPECT_EQ(log, (Log{"title remove", "title delete", "map new", "game new", "game start"}));
-  EXPECT_EQ(game().numChildren(), 1);
+  EXPECT_EQ(game().numChildren(), kSceneAndAdFrame);
 }
 
 TEST_F(SceneChangeTest, ASlowDeviceGetsThroughAfterFiveWindows) {
@@ -132,7 +135,7 @@ TEST_F(SceneChangeTest, WaitingScenesComeBack) {
   scenes().toTaikiAndTaikiFukki();
   frames(40);
   EXPECT_EQ(log, (Log{"game remove", "map remove", "game delete", "map delete", "title fukki"}));
-  EXPECT_EQ(game().numChildren(), 1);
+  EXPECT_EQ(game().numChildren(), kSceneAndAdFrame);
 }
 
 TEST_F(SceneChangeTest, TheBackKeyLeadsToTheTitleAndNoFurther) {
