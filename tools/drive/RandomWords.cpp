@@ -35,7 +35,8 @@ class RandomPlayer {
   /// Mostly on something with a name, since that is where things happen.
   rt::Point somewhere(Target::Among among = Target::Among::Shown) {
     auto objects = descendantsOf(stage(), among);
-    std::erase_if(objects, [](const auto* object) { return !object->hasName() || !object->parent()->onShow(); });
+    std::erase_if(objects,
+                  [](const auto* object) { return !object->hasName() || !object->parent()->onShow(); });
     // The menu and the note would otherwise take up most of the time.
     for (int tries = 0; tries < 8 && !objects.empty() && below(10) > 0; ++tries) {
       const rt::DisplayObject& object = *objects[below(std::ssize(objects))];

@@ -1,15 +1,14 @@
 // The real window on a virtual X display, worked with a real mouse and keyboard through xdotool.
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
+#include <mutex>
 #include <thread>
 
+#include "drive/Target.h"
+#include "drive/Words.h"
+#include "game/Launch.h"
 #include "host/desktop/Desktop.h"
 #include "runtime/App.h"
 #include "runtime/core/Scheduler.h"
@@ -18,11 +17,13 @@
 #include "runtime/storage/Files.h"
 #include "runtime/storage/TempFolder.h"
 #include "runtime/text/TextField.h"
+#include "support/Process.h"
 
 namespace tovra::host {
 namespace {
 
 using namespace std::chrono_literals;
+using test::Process;
 using ::testing::HasSubstr;
 
 bool eventually(const std::function<bool()>& holds) {
@@ -32,35 +33,6 @@ bool eventually(const std::function<bool()>& holds) {
   }
   return false;
 }
-
-/// A shell command that runs beside the test.
-class Process {
- public:
-  explicit Process(const std::string& command) {
-    const std::string line = "exec >" + folder_.path() + "/output 2>&1 " + command;
-    const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
-    if (::posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-      throw std::runtime_error("cannot run " + command);
-    }
-  }
-  ~Process() { terminate(); }
-
-  /// Both give its exit status, or -1 if a signal killed it.
-  int wait() {
-    if (id_ != 0) ::waitpid(std::exchange(id_, 0), &status_, 0);
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-  }
-  int terminate() {
-    if (id_ != 0) ::kill(id_, SIGTERM);
-    return wait();
-  }
-  std::string output() const { return rt::files::read(folder_.path() + "/output").value_or(""); }
-
- private:
-  rt::TempFolder folder_;
-  pid_t id_ = 0;
-  int status_ = 0;
-};
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -90,10 +62,7 @@ class WindowTest : public ::testing::Test {
     return pixel & 0xFFFFFF;
   }
 
-  std::string game() const {
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return "'" + (programs / "tovra").string() + "' --save-dir " + folder.path() + "/save";
-  }
+  std::string game() const { return test::program("tovra") + " --save-dir " + folder.path() + "/save"; }
 
   rt::TempFolder folder;
   Process display{"Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1000x24 -fbdir " + folder.path() +
@@ -150,6 +119,72 @@ TEST_F(WindowTest, AResizedWindowDrawsAndTakesAClickTypingAndEscape) {
   EXPECT_EQ(runOnDesktop({.saveDir = folder.path() + "/save"}, [&] { probe.launch(); }), 0);
   ended = true;
   EXPECT_EQ(probe.typed, "ab7");
+}
+
+/// Looks at the screen in each tick, as the player of stage 1 would, and says what the mouse should do next.
+class Eyes {
+ public:
+  void open() { ticker_.start(); }
+  std::string takeAdvice() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(advice_, {});
+  }
+  std::atomic<bool> giveUp = false;
+
+ private:
+  static bool shown(const char* target) { return drive::Target(target).shown(); }
+  static std::string moveTo(rt::Point point) {
+    const rt::Point pixel = rt::app().stage().toScreen().apply(point);
+    return " mousemove " + std::to_string(std::lround(pixel.x)) + " " + std::to_string(std::lround(pixel.y));
+  }
+
+  std::string advise() {
+    if (shown("KAKUDAI_TUTORIAL_1") && shown("mc_itemWaku_1")) {
+      return moveTo(drive::Target("mc_itemWaku_1").position()) + " mousedown 1 sleep 0.2" +
+             moveTo(drive::Target("mc_talkHitArea").position()) + " sleep 0.2 mouseup 1";
+    }
+    hasKey_ = hasKey_ || shown("ITEM_TUTORIAL_1");
+    for (const char* target :
+         {"button_start", "mc_gameClose", "KakeraGetPop/button_close", "mc_dummyHitArea",
+          "ItemPop/button_close", hasKey_ ? "mc_kakudai1HitArea" : "mc_client1HitArea"}) {
+      if (const auto point = drive::Target(target).reach()) return moveTo(*point) + " click 1";
+    }
+    return "";
+  }
+
+  void look() {
+    if (giveUp || shown("ResultPop")) return rt::app().exit(giveUp);
+    const std::scoped_lock lock(mutex_);
+    advice_ = drive::BusyCheck::anyHolds() ? "" : advise();
+  }
+
+  rt::Ticker ticker_{[this] { look(); }};
+  std::mutex mutex_;
+  std::string advice_;
+  bool hasKey_ = false;
+};
+
+TEST_F(WindowTest, AMouseClearsTheFirstStage) {
+  Eyes eyes;
+  const auto launchAndWatch = [&] {
+    launch();
+    eyes.open();
+  };
+  std::jthread hand([&](const std::stop_token& stop) {
+    EXPECT_TRUE(xdotool("windowmove 0 0 windowfocus"));
+    for (const auto end = std::chrono::steady_clock::now() + 300s; !stop.stop_requested();) {
+      if (const auto advice = eyes.takeAdvice(); !advice.empty()) Process("xdotool" + advice).wait();
+      std::this_thread::sleep_for(150ms);
+      eyes.giveUp = std::chrono::steady_clock::now() > end;
+    }
+  });
+  EXPECT_EQ(runOnDesktop({.saveDir = folder.path() + "/save"}, launchAndWatch), 0);
+  hand = {};
+
+  ASSERT_TRUE(rt::files::write(folder.path() + "/script", "expect-saved stageStats[1] 4"));
+  Process check(test::program("tovra-drive") + " --save-dir " + folder.path() + "/save " + folder.path() +
+                "/script");
+  EXPECT_EQ(check.wait(), 0) << check.output();
 }
 
 TEST_F(WindowTest, TheGameRunsWithoutSoundKeepsOutASecondCopyAndCloses) {
