@@ -1,0 +1,193 @@
+// Stage 46, his last room. Five photographs order five books; the last of them tells where the pin goes in a
+// chart of the stars; and the box under the chart holds the thirteenth letter.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_KEY06 : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {.story = {.host = 1}, .puzzle = {.zooms = {1, 5, 6}}, .epilogue = {.host = 2}};
+  }
+
+  void remove() override {
+    pro().KEY06_PIN_FLG = 0;
+    pro().KEY06_BOOK_FLG = 0;
+    STAGE_BASE::remove();
+  }
+};
+RT_CLIP_CLASS(STAGE_KEY06);
+
+/// The shelf, with the books above and the box below.
+class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    clip("mc_pin").setVisible(pro().KEY06_PIN_FLG);
+    clip("mc_book").setVisible(!pro().KEY06_BOOK_FLG);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_KEY06_1);
+
+/// A book's spine.
+class GIMMIC_KEY06_2 : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void noInit(int number) {
+    emptyClip(*this);
+    addCentredBmp(*this, numbered("BMP_KEY06_STR_#", number));
+  }
+};
+RT_CLIP_CLASS(GIMMIC_KEY06_2);
+
+/// The books. Pulled in the right order, they let go of the one on stars.
+class KAKUDAI_KEY06_2 : public OrderedButtons {
+ public:
+  explicit KAKUDAI_KEY06_2(const rt::Layout& layout)
+      : OrderedButtons(layout, {.answer = {3, 5, 2, 4, STAR_BOOK}, .buttons = {"mc_button#", kNoShrink}}) {
+    for (int number = 1; number <= BUTTON_NUM; ++number)
+      child<GIMMIC_KEY06_2>(numbered("mc_button#", number)).noInit(number);
+  }
+
+  bool play_loop() override {
+    if (state_ == State::STAT_DELAY && ++delayCnt_ > DELAY_MAX) takeStarBook();
+    return OrderedButtons::play_loop();
+  }
+
+ private:
+  enum class State { STAT_PLAY = 1, STAT_CLEAR = 2, STAT_DELAY = 3 };
+  static constexpr int BUTTON_NUM = 5, STAR_BOOK = 1, DELAY_MAX = 12;
+
+  void mark(int number, bool pressed) override { clip(numbered("mc_gray#", number)).setVisible(pressed); }
+
+  void onSolved() override {
+    state_ = State::STAT_DELAY;
+    notifyParentGimmicAnim = 1;
+  }
+
+  void takeStarBook() {
+    state_ = State::STAT_CLEAR;
+    setButtonsEnabled(false);
+    button(STAR_BOOK).hide();
+    mark(STAR_BOOK, false);
+    pro().KEY06_BOOK_FLG = 1;
+    notifyParentTalkFlg = 1;
+    notifyParentGimmicAnim = -1;
+  }
+
+  State state_ = State::STAT_PLAY;
+  int delayCnt_ = 0;
+};
+RT_CLIP_CLASS(KAKUDAI_KEY06_2);
+
+/// The letter: its front, its back, and unfolded.
+TOVRA_DIAL(GIMMIC_KEY06_1, "KEY06_B_", 1, 3);
+
+/// The box. The fragment comes out of the letter in it.
+class KAKUDAI_KEY06_3 : public InnerBox {
+ public:
+  explicit KAKUDAI_KEY06_3(const rt::Layout& layout) : InnerBox(layout) {
+    letter_.startInit();
+    onKeyedTap(letter_, TAP_LETTER, [this] { letter_.onTap(TAP_LETTER); });
+  }
+
+  bool play_loop() override {
+    pin_.setVisible(pro().KEY06_PIN_FLG);
+    if (!letter_.gimmicCheck(ANSER_LETTER_NO)) turnLetter();
+    return InnerBox::play_loop();
+  }
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    notifyParentTalkFlg = 3;
+  }
+
+ private:
+  static constexpr int TAP_LETTER = 1, ANSER_LETTER_NO = 3;
+
+  void turnLetter() {
+    letter_.play_loop();
+    if (!letter_.gimmicCheck(ANSER_LETTER_NO)) return;
+    letter_.setInputEnabled(false);
+    notifyParentClearEffectStartFlg = 1;
+    kakeraDispCheck();
+  }
+
+  rt::Clip& pin_ = closeMC->clip("mc_pin");
+  GIMMIC_KEY06_1& letter_ = openMC->child<GIMMIC_KEY06_1>("mc_letter");
+};
+RT_CLIP_CLASS(KAKUDAI_KEY06_3);
+
+/// The chart on the box. Once the pin is in it, a tap on a hole moves the pin there.
+class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_KEY06_4(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    for (int key = 1; key <= HITAREA_NUM; ++key) onKeyedTap(hole(key), key, [this, key] { buttonFlg = key; });
+    onKeyedTap(pin_, TAP_BUTTON, [this] { buttonFlg = TAP_BUTTON; });
+  }
+
+  bool play_loop() override {
+    const int key = std::exchange(buttonFlg, 0);
+    if (key == TAP_BUTTON) {
+      choice_.show();
+    } else if (key > 0 && pin_.visible()) {
+      movePin(key);
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    playSE("SE_PIN_PUSH");
+    pin_.show();
+    pro().KEY06_PIN_FLG = 1;
+    return true;
+  }
+
+ private:
+  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99;
+
+  rt::Clip& hole(int number) const { return *holes_[number - 1]; }
+
+  void movePin(int number) {
+    const rt::Clip& to = hole(number);
+    if (pin_.x() == to.x() && pin_.y() == to.y()) return;
+    pin_.setPosition(to.x(), to.y());
+    choice_.hide();
+    playSE("SE_PIN_PUSH");
+    if (number != ANSER_HITAREA_NO) return;
+    for (rt::Clip* each : holes_) each->setInputEnabled(false);
+    pin_.setInputEnabled(false);
+    notifyParentClearFlg = 1;
+    notifyParentNotClearFlg = 1;
+  }
+
+  const std::vector<rt::Clip*> holes_ = numberedChildren(*this, "mc_hitArea#", HITAREA_NUM);
+  rt::Clip& pin_ = clip("mc_button");
+  rt::Clip& choice_ = pin_.clip("mc_choice");
+};
+RT_CLIP_CLASS(KAKUDAI_KEY06_4);
+
+/// The table at which he wrote, with the pin on it.
+class KAKUDAI_KEY06_5 : public FindView {
+ public:
+  explicit KAKUDAI_KEY06_5(const rt::Layout& layout) : FindView(layout) {
+    onTap(clip("mc_talkHitArea"), [this] { notifyParentTalkFlg = 2; });
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    FindView::onItemGet(itemNo);
+    clip("mc_pin").hide();
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_KEY06_5);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,92 @@
+// Stage 48, the hill. Her reply is all scolding, but the heads of its five lines spell what she means, and
+// the cipher on its back turns that into the pictures of the lock.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_KEY07 : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
+        .puzzle = {.client1 = 2, .props = {"mc_hako"}, .talks = {Client1}, .zooms = {1}},
+        .epilogue = {.host = 2, .client1 = 3},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_KEY07);
+
+/// The box, with the letter in its drawer.
+class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_KEY07_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onKeyedTap(clip("mc_hikidasiHitArea"), TAP_HIKIDASI, [this] { buttonFlg = TAP_HIKIDASI; });
+  }
+
+  bool play_loop() override {
+    if (std::exchange(buttonFlg, 0) == TAP_HIKIDASI) slideDrawer(!drawer_.visible());
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  void hakoOpen() override {
+    drawer_.hide();
+    KAKUDAI_BASE::hakoOpen();
+  }
+
+ private:
+  static constexpr int TAP_HIKIDASI = 1, LETTER = 1;
+
+  void slideDrawer(bool open) {
+    drawer_.setVisible(open);
+    itemGetAreas.setActive(LETTER, open && letter_.visible());
+    playSE(open ? "SE_HIKIDASI_O" : "SE_HIKIDASI_C");
+  }
+
+  void onItemGet(int itemNo) override {
+    KAKUDAI_BASE::onItemGet(itemNo);
+    letter_.hide();
+  }
+
+  rt::Clip& drawer_ = closeMC->clip("mc_hikidasi");
+  rt::Clip& letter_ = drawer_.clip("mc_letter");
+};
+RT_CLIP_CLASS(KAKUDAI_KEY07_1);
+
+TOVRA_DIAL(GIMMIC_KEY07_1, "KEY07_", 1, 8);
+
+class KAKUDAI_KEY07_2 : public DialLock {
+ public:
+  explicit KAKUDAI_KEY07_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_button#",
+                          .answer = {1, 7, 5, 4, 2},
+                          .guard = Guard::AfterStep,
+                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"}}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_KEY07_2);
+
+/// The letter, which turns over at a tap.
+class ITEM_KEY07_1 : public ITEM_BASE {
+ public:
+  explicit ITEM_KEY07_1(const rt::Layout& layout) : ITEM_BASE(layout) {
+    for (rt::Clip* face : {&front_, &back_}) onTap(*face, [this] { tapped_ = true; });
+  }
+
+  void play_loop() override {
+    if (!std::exchange(tapped_, false)) return;
+    front_.setVisible(back_.visible());
+    back_.setVisible(!front_.visible());
+    playSE("SE_PHOTO_RETURN");
+  }
+
+ private:
+  rt::Clip& front_ = itemMC->clip("mc_omote");
+  rt::Clip& back_ = itemMC->clip("mc_ura");
+  bool tapped_ = false;
+};
+RT_CLIP_CLASS(ITEM_KEY07_1);
+
+}  // namespace
+}  // namespace tovra
