@@ -1,0 +1,233 @@
+// Stage 38, the shrine in the rain. Blocks slide sideways and fall, until each row shows one band of the
+// postcard that she tore up.
+#include <algorithm>
+#include <cmath>
+
+#include "game/puzzle/Stage.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
+#include "game/toolkit/MyMove.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_NEKO04 : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .props = {"mc_hako"}},
+        .puzzle = {.client2 = 2, .props = {"mc_hako"}, .talks = {Client2}, .zooms = {1}},
+        .epilogue = {.host = 2, .client2 = 3},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_NEKO04);
+
+enum Colour { BUTTON_Y = 100, BUTTON_G = 101, BUTTON_B = 102, BUTTON_R = 103, BUTTON_N = 104 };
+enum class Direction { MOUSE_MOVE_L = 1, MOUSE_MOVE_R = 2 };
+using enum Direction;
+
+/// A block. It only shows the moves that its view has already made on the grid.
+class GIMMIC_NEKO04 : public GIMMIC_BASE {
+ public:
+  void gimmicInit(Colour color) {
+    myColor = color;
+    start_ = position();
+    emptyClip(*this);
+    addCentredBmp(*this, "BMP_NEKO04STR_" + sizeName_ + "_" + std::to_string(color));
+  }
+
+  void onMove(Direction lr) { moveBy(lr == MOUSE_MOVE_L ? -kCellWidth : kCellWidth, 0, MOVE_SPEED_X); }
+  void onFall(int rows) { moveBy(0, rows * kRowHeight, MOVE_SPEED_Y); }
+  bool isMoving() const { return myMove.isMoving(); }
+
+  bool play_loop() override {
+    myMove.play_loop();
+    return false;
+  }
+
+  void gimmicReset() override {
+    myMove.moveAllStop();
+    setPosition(start_);
+  }
+
+  Colour myColor = BUTTON_N;
+
+ protected:
+  GIMMIC_NEKO04(const rt::Layout& layout, std::string sizeName)
+      : GIMMIC_BASE(layout), sizeName_(std::move(sizeName)) {}
+
+ private:
+  static constexpr double kCellWidth = 90, kRowHeight = 66;
+  static constexpr double MOVE_SPEED_X = 0.4, MOVE_SPEED_Y = 0.6;
+
+  void moveBy(double dx, double dy, double factor) {
+    myMove.moveSet(*this, x() + dx, y() + dy, factor);
+    playSE("SE_BUTTON");
+  }
+
+  std::string sizeName_;
+  rt::Point start_;
+  MyMove myMove;
+};
+
+struct GIMMIC_NEKO04_S : GIMMIC_NEKO04 {
+  explicit GIMMIC_NEKO04_S(const rt::Layout& layout) : GIMMIC_NEKO04(layout, "S") {}
+};
+RT_CLIP_CLASS(GIMMIC_NEKO04_S);
+
+struct GIMMIC_NEKO04_M : GIMMIC_NEKO04 {
+  explicit GIMMIC_NEKO04_M(const rt::Layout& layout) : GIMMIC_NEKO04(layout, "M") {}
+};
+RT_CLIP_CLASS(GIMMIC_NEKO04_M);
+
+struct GIMMIC_NEKO04_L : GIMMIC_NEKO04 {
+  explicit GIMMIC_NEKO04_L(const rt::Layout& layout) : GIMMIC_NEKO04(layout, "L") {}
+};
+RT_CLIP_CLASS(GIMMIC_NEKO04_L);
+
+constexpr int kSide = 5;
+
+/// Rows count from 0 at the top, columns from 0 at the left.
+struct Place {
+  int row, column, width;
+};
+
+struct BlockSetup {
+  std::string_view name;
+  Colour colour;
+  Place start;
+};
+
+constexpr BlockSetup kBlocks[] = {
+    {"mc_button_m_1", BUTTON_Y, {0, 0, 2}}, {"mc_button_s_1", BUTTON_G, {0, 2, 1}},
+    {"mc_button_s_2", BUTTON_B, {0, 3, 1}}, {"mc_button_s_3", BUTTON_R, {0, 4, 1}},
+    {"mc_button_s_4", BUTTON_B, {1, 1, 1}}, {"mc_button_l_1", BUTTON_Y, {1, 2, 3}},
+    {"mc_button_s_5", BUTTON_R, {2, 0, 1}}, {"mc_button_s_6", BUTTON_G, {2, 1, 1}},
+    {"mc_button_l_2", BUTTON_G, {2, 2, 3}}, {"mc_button_l_3", BUTTON_B, {3, 0, 3}},
+    {"mc_button_l_4", BUTTON_R, {4, 2, 3}},
+};
+/// The colour of each row.
+constexpr std::array<Colour, kSide> buttonColorListAnser = {BUTTON_N, BUTTON_Y, BUTTON_G, BUTTON_B, BUTTON_R};
+
+/// The grid on the box.
+class KAKUDAI_NEKO04_2 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_NEKO04_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    notifyParenResetButton = true;
+    for (const BlockSetup& setup : kBlocks)
+      blocks_.push_back({&child<GIMMIC_NEKO04>(setup.name), &setup, setup.start});
+  }
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    for (Block& block : blocks_) {
+      block.piece->gimmicInit(block.setup->colour);
+      listenTo(block);
+    }
+  }
+
+  bool play_loop() override {
+    for (const Block& block : blocks_) block.piece->play_loop();
+    const std::optional<Slide> slide = std::exchange(slide_, std::nullopt);
+    if (!isMoveBlock() && slide) moveCheck(*slide->block, slide->direction);
+    if (!isMoveBlock()) dropBlocks();
+    if (!isMoveBlock() && isSolved()) notifyParentClearFlg = 1;
+    blockMouseChange(!isMoveBlock() && !isSolved());
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  void gimmicReset() override {
+    for (Block& block : blocks_) {
+      block.piece->gimmicReset();
+      block.place = block.setup->start;
+    }
+  }
+
+ private:
+  static constexpr double MOUSE_MOVE_WIDTH = 10;
+
+  struct Block {
+    GIMMIC_NEKO04* piece;
+    const BlockSetup* setup;
+    Place place;
+  };
+  struct Slide {
+    Block* block;
+    Direction direction;
+  };
+
+  /// A flick may leave the block, or end, before any move is polled, so those count as moves too.
+  void listenTo(Block& block) {
+    const auto onDown = [this](const rt::PointerEvent& event) { pressX_ = event.stage.x; };
+    const auto onMove = [this, &block](const rt::PointerEvent& event) { swipe(block, event.stage.x); };
+    MyClickManager& taps = *game().myClickManager;
+    taps.addEventListenerDownUp(*block.piece, onDown, onMove);
+    taps.addEventListenerMove(*block.piece, onMove);
+    taps.addEventListenerOut(*block.piece, onMove);
+  }
+
+  void swipe(Block& block, double x) {
+    if (!pressX_ || std::abs(x - *pressX_) < MOUSE_MOVE_WIDTH) return;
+    slide_ = {&block, x < *pressX_ ? MOUSE_MOVE_L : MOUSE_MOVE_R};
+    pressX_.reset();
+  }
+
+  void moveCheck(Block& block, Direction lr) {
+    Place& place = block.place;
+    const bool left = lr == MOUSE_MOVE_L;
+    if (!isFree({place.row, left ? place.column - 1 : place.column + place.width, 1})) return;
+    place.column += left ? -1 : 1;
+    block.piece->onMove(lr);
+  }
+
+  /// From the top down, so a block waits for the next pass if the one under it falls in this one.
+  void dropBlocks() {
+    for (int row = 0; row < kSide; ++row) {
+      for (Block& block : blocks_) {
+        if (block.place.row == row) downCheck(block);
+      }
+    }
+  }
+
+  void downCheck(Block& block) {
+    Place& place = block.place;
+    const int from = place.row;
+    while (isFree({place.row + 1, place.column, place.width})) ++place.row;
+    if (place.row > from) block.piece->onFall(place.row - from);
+  }
+
+  bool isFree(Place cells) const {
+    if (cells.row >= kSide || cells.column < 0 || cells.column + cells.width > kSide) return false;
+    return std::ranges::none_of(blocks_, [&](const Block& block) {
+      const Place& held = block.place;
+      return held.row == cells.row && held.column < cells.column + cells.width &&
+             cells.column < held.column + held.width;
+    });
+  }
+
+  /// Each colour has just enough cells to fill its row.
+  bool isSolved() const {
+    return std::ranges::all_of(blocks_, [](const Block& block) {
+      return block.piece->myColor == buttonColorListAnser[block.place.row];
+    });
+  }
+
+  bool isMoveBlock() const {
+    return std::ranges::any_of(blocks_, [](const Block& block) { return block.piece->isMoving(); });
+  }
+
+  void blockMouseChange(bool enabled) {
+    for (const Block& block : blocks_) block.piece->setInputEnabled(enabled);
+  }
+
+  std::vector<Block> blocks_;
+  std::optional<double> pressX_;  ///< where the press began, until it has been used for its one slide
+  std::optional<Slide> slide_;    ///< latched
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO04_2);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,355 @@
+// Stage 40, the station. The workbook's red sheet reads the poster, which opens the tool box; its magnet on a
+// string fishes the fare out of the drain; and the ticket, once punched, reads the workbook's star chart.
+#include "game/puzzle/Stage.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
+
+namespace tovra {
+namespace {
+
+enum Item {
+  kWorkbook = 1,
+  kRedSheet = 2,
+  kMagnet = 3,
+  kString = 4,
+  kFishingLine = 5,
+  kNameTag = 6,
+  kCoin = 7,
+  ITEM_ANA_CLOSE = 8,  ///< the ticket
+  ITEM_ANA_OPEN = 9,   ///< the ticket, punched
+};
+
+enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4 };
+
+class STAGE_SKY : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1,
+                  .client1 = 1,
+                  .props = {"mc_hako", "mc_barDown"},
+                  .shine = false,
+                  .ambience = "SE_FUMIKIRI"},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako", "mc_barUp"},
+                   .shine = true,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 2, 3, 5}},
+        .epilogue =
+            {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hill"}, .kakera = true, .shine = false},
+        .afterStory = {.shine = false},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    itemGetKeyNo = ITEM_ANA_CLOSE;
+    pro().setMergeItemVec(kMagnet, kString, kFishingLine);
+    onTap(*itemSwipeHitAreas[kFishingLine], [this] { notifyParentTalkFlg = kDrainTalk; });
+  }
+
+  void scenarioNazotokiDeployment() override {
+    STAGE_BASE::scenarioNazotokiDeployment();
+    stopBGMandSE();
+    swipeItemHitAreaView(kFishingLine);
+  }
+
+  /// The gentleman has nothing new to say until there is a ticket.
+  int gateTalk(Character client, int talk) override {
+    return client == Client2 && talk == 2 && !itemGetKeyFlg ? 1 : talk;
+  }
+
+  /// Only the fishing line has a drop area. It comes back from the drain with the name tag on it.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    swipeItemHitAreaHide(kFishingLine);
+    shineHintHide();
+    notifyParentItemGetFlg = kFishingLine;
+    pro().SKY_SWIPE_FLG = 1;
+    return true;
+  }
+
+  void remove() override {
+    pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
+    STAGE_BASE::remove();
+  }
+};
+RT_CLIP_CLASS(STAGE_SKY);
+
+/// The ticket window.
+class KAKUDAI_SKY_1 : public FindView {
+ public:
+  using FindView::FindView;
+
+  void checkPrearrangedItems() override {
+    FindView::checkPrearrangedItems();
+    onTap(clip("mc_bell"), [this] { rung_ = true; });
+  }
+
+  bool play_loop() override {
+    if (std::exchange(rung_, false)) {
+      playSE("SE_BELL");
+      notifyParentTalkFlg = coin_.visible() ? kTicketTalk : kNoFareTalk;
+      coin_.hide();
+    }
+    return FindView::play_loop();
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!FindView::isHitTestItem(itemNo, obj)) return false;
+    coin_.show();
+    return true;
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    FindView::onItemGet(itemNo);
+    clip("mc_book").hide();
+  }
+
+  rt::Clip& coin_ = clip("mc_yen");
+  bool rung_ = false;
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_1);
+
+/// The poster.
+class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    clip("mc_sheet").show();
+    return true;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_2);
+
+/// The tool box, with the string on its lid. Once its lock is off, it opens and shuts at a tap.
+class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(string_, [this] { tapped_ = TAP_HIMO; });
+    onTap(magnet_, [this] { tapped_ = TAP_MAGNET; });
+    onTap(*closeMC, [this] { tapped_ = TAP_CLOSE; });
+    onTap(*openMC, [this] { tapped_ = TAP_OPEN; });
+  }
+
+  bool play_loop() override {
+    const Tap tap = std::exchange(tapped_, TAP_NONE);
+    if (tap == TAP_HIMO) take(kString, string_);
+    if (tap == TAP_MAGNET) {
+      take(kMagnet, magnet_);
+      magnetGetFlg = true;
+    }
+    if (hakoClearedFlag && (tap == TAP_CLOSE || tap == TAP_OPEN)) {
+      playSE(tap == TAP_CLOSE ? "SE_OPEN_METAL_BOX" : "SE_HIJOU_CLOSE");
+      showLid(tap == TAP_CLOSE);
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  /// An unlocked box is always found open, even if it was left shut, and must not look empty then.
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    showLid(hakoClearedFlag);
+  }
+
+  void hakoRepair() override {
+    showLid(true);
+    closeMC->clip("mc_kagi").hide();
+    kakudaiHitAreaHide(kLockView);
+    KAKUDAI_BASE::hakoRepair();
+  }
+
+ private:
+  enum class Tap { TAP_NONE = 0, TAP_HIMO = 1, TAP_MAGNET = 2, TAP_CLOSE = 3, TAP_OPEN = 4 };
+  using enum Tap;
+  static constexpr int kLockView = 4;
+
+  void take(Item item, rt::Clip& picture) {
+    picture.hide();
+    notifyParentItemGetFlg = item;
+  }
+
+  void showLid(bool open) {
+    showBox(open);
+    string_.clip("mc_open").setVisible(open);
+    string_.clip("mc_close").setVisible(!open);
+    magnet_.setVisible(open && !magnetGetFlg);
+  }
+
+  rt::Clip& string_ = clip("mc_himo");
+  rt::Clip& magnet_ = clip("mc_magnet");
+  Tap tapped_ = TAP_NONE;
+  bool magnetGetFlg = false;
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_3);
+
+TOVRA_DIAL(GIMMIC_SKY_1, "SKY_A_", 0, 9);
+TOVRA_DIAL(GIMMIC_SKY_2, "SKY_B_", 1, 9);
+
+/// The tool box's lock: the passengers left in each carriage.
+class KAKUDAI_SKY_4 : public DialLock {
+ public:
+  explicit KAKUDAI_SKY_4(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {0, 1, 0},
+                          .guard = Guard::None,
+                          .buttons = {"mc_button#"},
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_4);
+
+/// The lock of the fragment's box: what the ticket shows beside four constellations.
+class KAKUDAI_SKY_6 : public DialLock {
+ public:
+  explicit KAKUDAI_SKY_6(const rt::Layout& layout)
+      : DialLock(
+            layout,
+            {.dials = "mc_moji#", .answer = {6, 4, 7, 2}, .guard = Guard::None, .buttons = {"mc_button#"}}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_6);
+
+/// The star chart. A ticket laid on it is taken away to be punched; the punched one follows the finger.
+class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    const auto onMove = [this](const rt::PointerEvent& event) { mousePoint = globalToLocal(event.stage); };
+    game().myClickManager->addEventListenerDown(*this, onMove);
+    game().myClickManager->addEventListenerMove(*this, onMove);
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (itemNo == ITEM_ANA_CLOSE) {
+      changeState(STAT_KIP_CLOSE);
+      notifyParentTalkFlg = kPunchTalk;
+    } else {
+      changeState(STAT_KIP_OPEN);
+      pro().SKY_KIP_SWIPE_FLG = 1;
+    }
+    return true;
+  }
+
+  bool play_loop() override {
+    const std::optional<rt::Point> finger = std::exchange(mousePoint, std::nullopt);
+    if (state_ == STAT_KIP_CLOSE && std::exchange(pro().SKY_KIP_FLG, 0)) changeState(STAT_KIP_STAY);
+    if (state_ == STAT_KIP_OPEN && finger) punched_.setPosition(*finger);
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  enum class State { STAT_KIP_CLOSE = 1, STAT_KIP_OPEN = 2, STAT_KIP_STAY = 3 };
+  using enum State;
+
+  void changeState(State state) {
+    state_ = state;
+    clip("mc_ANAclose").setVisible(state == STAT_KIP_CLOSE);
+    punched_.setVisible(state == STAT_KIP_OPEN);
+  }
+
+  rt::Clip& punched_ = clip("mc_ANAopen");
+  State state_ = STAT_KIP_STAY;
+  std::optional<rt::Point> mousePoint;  ///< latched
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_7);
+
+/// The workbook: the red sheet lies on its left page, and the star chart is its right one.
+class ITEM_SKY_1 : public FlipItem {
+ public:
+  using FlipItem::FlipItem;
+
+  void checkAllSetMC() override {
+    FlipItem::checkAllSetMC();
+    onTap(sheet_, [this] { sheetTapped_ = true; });
+    onTap(page_, [this] { pageTapped_ = true; });
+    showPages(false);
+  }
+
+  void play_loop() override {
+    FlipItem::play_loop();
+    if (std::exchange(sheetTapped_, false)) {
+      notifyParentItemGetFlg = kRedSheet;
+      sheet_.hide();
+      sheatState = true;
+    }
+    if (std::exchange(pageTapped_, false)) notifyParentKakudaiFlg = kChartView;
+    itemMC->clip("mc_kip").setVisible(pro().SKY_KIP_SWIPE_FLG);
+  }
+
+ private:
+  static constexpr int kChartView = 7;
+
+  void flip(bool open) override {
+    FlipItem::flip(open);
+    showPages(open);
+  }
+
+  void showPages(bool open) {
+    page_.setVisible(open);
+    sheet_.setVisible(open && !sheatState);
+  }
+
+  rt::Clip& sheet_ = itemMC->clip("mc_sheat");
+  rt::Clip& page_ = itemMC->clip("mc_kakudai7HitArea");
+  bool sheetTapped_ = false, pageTapped_ = false;
+  bool sheatState = false;  ///< the sheet has been taken
+};
+RT_CLIP_CLASS(ITEM_SKY_1);
+
+/// An item that a tap uses up, for the item that was in it.
+class HoldingItem : public ITEM_BASE {
+ public:
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onTap(*itemMC, [this] { tapped_ = true; });
+  }
+
+  void play_loop() override {
+    if (!std::exchange(tapped_, false) || !isHolding()) return;
+    notifyParentItemUseFlg = own_;
+    notifyParentItemGetFlg = held_;
+  }
+
+ protected:
+  HoldingItem(const rt::Layout& layout, Item own, Item held) : ITEM_BASE(layout), own_(own), held_(held) {}
+  virtual bool isHolding() const { return true; }
+
+ private:
+  Item own_, held_;
+  bool tapped_ = false;
+};
+
+class ITEM_SKY_5 : public HoldingItem {
+ public:
+  explicit ITEM_SKY_5(const rt::Layout& layout) : HoldingItem(layout, kFishingLine, kNameTag) {}
+
+  void itemGetVisibleChange() override {
+    if (std::exchange(pro().SKY_SWIPE_FLG, 0)) nameTag_.show();
+  }
+
+ private:
+  bool isHolding() const override { return nameTag_.visible(); }
+
+  rt::Clip& nameTag_ = itemMC->clip("mc_name");
+};
+RT_CLIP_CLASS(ITEM_SKY_5);
+
+class ITEM_SKY_6 : public HoldingItem {
+ public:
+  explicit ITEM_SKY_6(const rt::Layout& layout) : HoldingItem(layout, kNameTag, kCoin) {}
+};
+RT_CLIP_CLASS(ITEM_SKY_6);
+
+}  // namespace
+}  // namespace tovra
