@@ -1,0 +1,20 @@
+#include "game/puzzle/FragmentStage.h"
+
+namespace tovra {
+
+RT_CLIP_CLASS(FragmentStage);
+
+Phases FragmentStage::phases() const {
+  std::vector<int> zooms;
+  kakudaiHitAreas.each([&zooms](int no, rt::Clip&) { zooms.push_back(no); });
+  const std::string_view sound = placeSound();
+  const Phase talk{.host = 1, .client1 = 1, .ambience = sound};
+  return {
+      .story = talk,
+      .puzzle = {.client1 = 1, .props = {"mc_seeker"}, .ambience = sound, .talks = {Client1}, .zooms = zooms},
+      .revisit = Phase{.client2 = 1, .ambience = sound, .talks = {Client2}, .zooms = zooms},
+      .epilogue = talk,
+  };
+}
+
+}  // namespace tovra

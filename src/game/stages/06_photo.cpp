@@ -1,0 +1,58 @@
+// Stage 6, the street. The scraps of a torn memo join in pairs into letters, one for each wheel of the lock.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_PHOTO : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako", "mc_seeker"},
+                   .talks = {Client2},
+                   .zooms = {1, 2}},
+        .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_PHOTO);
+
+enum Letter { STR_A = 1, STR_B, STR_E, STR_H, STR_O, STR_P, STR_T, STR_U };
+
+/// A wheel of letters, in the colour of its place on the lock.
+class GIMMIC_PHOTO : public GIMMIC_BASE_NUMBER {
+ public:
+  explicit GIMMIC_PHOTO(const rt::Layout& layout) : GIMMIC_BASE_NUMBER(layout, "PHOTO", STR_A, STR_U) {}
+
+  void setMyNumber(int number) {
+    static constexpr std::array kColours{"ORANGE", "GREEN", "BLUE", "PINK"};
+    GIMMIC_NAME = kColours.at(number - 1);
+  }
+};
+RT_CLIP_CLASS(GIMMIC_PHOTO);
+
+/// The letter lock.
+class KAKUDAI_PHOTO_3 : public DialLock {
+ public:
+  explicit KAKUDAI_PHOTO_3(const rt::Layout& layout)
+      : DialLock(layout, {.dials = kWheels,
+                          .answer = {STR_H, STR_O, STR_T, STR_O},
+                          .guard = Guard::AfterStep,
+                          .buttons = {"mc_gimmicButton_#"}}) {
+    for (int number = 1; number <= kWheelCount; ++number)
+      child<GIMMIC_PHOTO>(numbered(kWheels, number)).setMyNumber(number);
+  }
+
+ private:
+  static constexpr std::string_view kWheels = "mc_gimmicStr_#";
+  static constexpr int kWheelCount = 4;
+};
+RT_CLIP_CLASS(KAKUDAI_PHOTO_3);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,174 @@
+// Stage 7, the garden. The flower book gives the digits of the pump's lid by how many of each flower it
+// shows, and the turns of the handle by the page that each is on. The fragment lies in the drained fountain.
+#include <cstdlib>
+
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum HostTalk { kWrongTurns = 2, kPumpStopped = 3, kDrained = 4 };
+enum View { kPump = 1, kDigits = 2, kHandle = 3 };
+
+class STAGE_FLOWER : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    const std::vector<std::string_view> props{"mc_hako", "mc_book", "mc_fountain"};
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1, .props = props, .shine = true, .ambience = kWater},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = props,
+                   .shine = true,
+                   .ambience = kWater,
+                   .talks = {Host, Client1, Client2},
+                   .zooms = {kPump},
+                   .items = {1}},
+        .epilogue =
+            {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako"}, .kakera = true, .shine = false},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    shineHintHide();
+  }
+
+  void stopStageObj() override { fountainMC.gotoAndPlay("ANIM_START"); }
+
+  bool play_loop() override {
+    const bool busy = STAGE_BASE::play_loop();
+    if (fountainMC.currentLabel() == "SHINE_START") {
+      shineHintShow();
+      stopBGMandSE();
+    }
+    // The water runs out also while the scene is not stepped, under the menu, and then rests beyond its
+    // label.
+    const bool drained =
+        fountainMC.currentLabel() == "ANIM_END" || fountainMC.currentFrame() == fountainMC.totalFrames();
+    if (drained && fountainMC.visible()) uncoverFragment();
+    return busy;
+  }
+
+ protected:
+  void onItemGet(int itemNo) override {
+    STAGE_BASE::onItemGet(itemNo);
+    clip("mc_book").hide();
+  }
+
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    kakeraHitAreaMC->hide();
+  }
+
+ private:
+  static constexpr std::string_view kWater = "SE_FOUNTAIN";
+
+  void uncoverFragment() {
+    stopBGMandSE();
+    fountainMC.hide();
+    kakeraHitAreaMC->show();
+    notifyParentTalkFlg = kDrained;
+  }
+
+  rt::Clip& fountainMC = clip("mc_fountain");
+};
+RT_CLIP_CLASS(STAGE_FLOWER);
+
+/// The pump, whose lid hides the handle.
+class KAKUDAI_FLOWER_1 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  void checkPrearrangedItems() override {
+    InnerBox::checkPrearrangedItems();
+    kakudaiHitAreaHide(kHandle);
+  }
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    kakudaiHitAreaView(kHandle);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_FLOWER_1);
+
+TOVRA_DIAL(GIMMIC_FLOWER, "FLOWER", 0, 9);
+
+/// The digits on the lid.
+class KAKUDAI_FLOWER_2 : public DialLock {
+ public:
+  explicit KAKUDAI_FLOWER_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_gimmic#",
+                          .answer = {2, 5, 3},
+                          .guard = Guard::AfterStep,
+                          .buttons = {"mc_gimmic#", kNoShrink, "SE_BUTTON_STONE"},
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_FLOWER_2);
+
+/// The handle. Each press turns it once round, and lights the next lamp.
+class KAKUDAI_FLOWER_3 : public PressSequence {
+ public:
+  explicit KAKUDAI_FLOWER_3(const rt::Layout& layout)
+      : PressSequence(layout, {.answer = {TURN_RIGHT, TURN_LEFT, TURN_LEFT, TURN_RIGHT, TURN_RIGHT},
+                               .wrongTalk = kWrongTurns}) {}
+
+  void checkPrearrangedItems() override {
+    PressSequence::checkPrearrangedItems();
+    for (const char* name : {"mc_leftButton", "mc_rightButton"})
+      addButton(clip(name), kButtonShrink, "SE_HANDLE");
+  }
+
+  bool play_loop() override {
+    if (showingPress()) turn();
+    return PressSequence::play_loop();
+  }
+
+  void gimmicReset() override {
+    PressSequence::gimmicReset();
+    lamps_.setAllVisible(false);
+  }
+
+ protected:
+  bool accepts(int /*number*/) const override { return !showingPress(); }
+  bool showingPress() const override { return rotaNum != 0; }
+
+  void onPress(int direction) override {
+    notifyParentGimmicAnim = 1;
+    setButtonsEnabled(false);
+    lamps_.setVisible(static_cast<int>(presses().size()), true);
+    rotaNum = direction == TURN_RIGHT ? kDegreesPerStep : -kDegreesPerStep;
+    turn();
+  }
+
+  void onSolved() override {
+    setButtonsEnabled(false);
+    notifyParentTalkFlg = kPumpStopped;
+    notifyParentStopObj = kPump;
+  }
+
+ private:
+  enum { TURN_LEFT = 1, TURN_RIGHT = 2 };
+  static constexpr int kDegreesPerStep = 11, kFullTurn = 360;
+
+  void turn() {
+    angle_ += rotaNum;
+    if (std::abs(angle_) > kFullTurn) {
+      angle_ = rotaNum = 0;
+      setButtonsEnabled(true);
+      notifyParentGimmicAnim = -1;
+    }
+    handle_.setRotation(angle_);
+  }
+
+  rt::Clip& handle_ = clip("mc_handle");
+  const OptionalClips lamps_{this, "mc_lamp#"};
+  int rotaNum = 0;  ///< degrees a step, or 0 at rest
+  int angle_ = 0;   ///< counted here, as a clip's rotation reads back within half a turn
+};
+RT_CLIP_CLASS(KAKUDAI_FLOWER_3);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,62 @@
+// Stage 9, the garden. A word chain chalked on the path goes on through the six picture tiles of the box.
+#include "game/puzzle/FragmentStage.h"
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_KAKERA05 : public FragmentStage {
+ public:
+  using FragmentStage::FragmentStage;
+  std::string_view placeSound() const override { return "SE_FOUNTAIN"; }
+};
+RT_CLIP_CLASS(STAGE_KAKERA05);
+
+/// A tile, with a picture on its front and the picture's word on its back.
+class GIMMIC_KAKERA05 : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void noInit(int number) {
+    addCentredBmp(omoteMC, numbered("BMP_KAKERA05_OMO_#", number));
+    addCentredBmp(uraMC, numbered("BMP_KAKERA05_URA_#", number));
+    turnOver(false);
+  }
+
+  void turnOver(bool over) {
+    omoteMC.setVisible(!over);
+    uraMC.setVisible(over);
+  }
+
+ private:
+  rt::Clip& omoteMC = clip("mc_omote");
+  rt::Clip& uraMC = clip("mc_ura");
+};
+RT_CLIP_CLASS(GIMMIC_KAKERA05);
+
+/// The tiles.
+class KAKUDAI_KAKERA05_2 : public OrderedButtons {
+ public:
+  explicit KAKUDAI_KAKERA05_2(const rt::Layout& layout)
+      : OrderedButtons(layout, {.answer = {5, 1, 3, 4, 6, 2}, .buttons = {kTiles, kNoShrink}}) {}
+
+  void checkPrearrangedItems() override {
+    OrderedButtons::checkPrearrangedItems();
+    for (int number = 1; number <= buttonCount(); ++number) tile(number).noInit(number);
+  }
+
+ protected:
+  void mark(int number, bool pressed) override {
+    OrderedButtons::mark(number, pressed);
+    tile(number).turnOver(pressed);
+  }
+
+ private:
+  static constexpr std::string_view kTiles = "mc_button#";
+
+  GIMMIC_KAKERA05& tile(int number) const { return child<GIMMIC_KAKERA05>(numbered(kTiles, number)); }
+};
+RT_CLIP_CLASS(KAKUDAI_KAKERA05_2);
+
+}  // namespace
+}  // namespace tovra
