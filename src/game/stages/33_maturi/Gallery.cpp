@@ -1,0 +1,144 @@
+// The shooting gallery. The names of the five prizes hide in the lines of a song; shot in that order, they
+// bring down the tin box, which the goldfish stall's key opens.
+#include "game/puzzle/Stage.h"
+#include "game/stages/33_maturi/StallBlackout.h"
+#include "runtime/display/Bitmap.h"
+
+namespace tovra {
+namespace {
+
+/// A prize. It wobbles when it is hit.
+class GIMMIC_MATURI_3 : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void noInit(int no) {
+    rt::Clip& holder = clip("mc_saiko");
+    emptyClip(holder);
+    rt::Bitmap& picture = addCentredBmp(holder, numbered("BMP_SYA_#", no));
+    picture.setY(kFoot - picture.height());
+  }
+
+  void onMove() {
+    playSE("SE_SHOT");
+    gotoAndPlay("ANIM_START");
+  }
+  bool settled() const { return reached("ANIM_END"); }
+  /// At the end of its fall it hides and rewinds.
+  bool fallen() const { return reached("DROP_END") || !visible(); }
+
+ private:
+  static constexpr int kFoot = 46;
+};
+RT_CLIP_CLASS(GIMMIC_MATURI_3);
+
+class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    closeMC->hide();
+    openMC->hide();
+    onKeyedTap(*closeMC, TAP_HAKO, [this] { buttonFlg = TAP_HAKO; });
+    for (int no = 1; no <= BUTTON_NUM; ++no) {
+      prize(no).noInit(no);
+      onKeyedTap(prize(no), no, [this, no] { buttonFlg = no; });
+    }
+  }
+
+  /// The stall stays as it was left: the base would show the box before it is won.
+  void dispReset() override {}
+
+  bool play_loop() override {
+    step(std::exchange(buttonFlg, 0));
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  /// Only the key has a drop area.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (sceneState != STAT_HAKO || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    notifyParentClearFlg = 1;
+    return true;
+  }
+
+  void gimmicReset() override {
+    shots.clear();
+    for (rt::Clip* cork : corks) cork->gotoAndStop(1);
+  }
+
+ private:
+  enum class State { STAT_PLAY = 1, STAT_HAKO = 2, STAT_TAIKI = 3, STAT_FADE = 4, Falling };
+  using enum State;
+  enum Prize { kDrum = 1, kCat = 2, kBox = 3, kTop = 4, kBear = 5 };
+  enum Talk { kMissed = 3, kWon = 4, kWelcome = 7, kLocked = 8 };
+  static constexpr int BUTTON_NUM = 5, TAP_HAKO = 9;
+
+  GIMMIC_MATURI_3& prize(int no) const { return *prizes.at(no - 1); }
+
+  void step(int tapped) {
+    switch (sceneState) {
+      case STAT_PLAY:
+        if (!std::exchange(startFlg, true)) notifyParentTalkFlg = kWelcome;
+        if (tapped >= 1 && tapped <= BUTTON_NUM) shoot(tapped);
+        if (shots.size() == BUTTON_NUM) judge();
+        break;
+      case Falling:
+        if (!prize(kBox).fallen()) break;
+        notifyParentTalkFlg = kWon;
+        sceneState = STAT_TAIKI;
+        break;
+      case STAT_TAIKI:
+        if (!std::exchange(pro().MATURI_CLEAR, 0)) break;
+        black.start();
+        sceneState = STAT_FADE;
+        break;
+      case STAT_FADE:
+        if (black.hasCovered()) hakoDisp();
+        break;
+      case STAT_HAKO:
+        if (tapped == TAP_HAKO) notifyParentTalkFlg = kLocked;
+        if (black.hasLifted()) black.putAway();
+        break;
+    }
+  }
+
+  void shoot(int no) {
+    prize(no).onMove();
+    if (shots.size() == BUTTON_NUM) return;
+    corks[shots.size()]->gotoAndPlay(1);
+    shots.push_back(no);
+  }
+
+  void judge() {
+    if (shots != anserVec) {
+      notifyParentTalkFlg = kMissed;
+      notifyParentFalseAnim = 1;
+      gimmicReset();
+    } else if (prize(kBox).settled()) {
+      prize(kBox).gotoAndPlay("DROP_START");
+      playSE("SE_BOX_DROP");
+      sceneState = Falling;
+    }
+  }
+
+  void hakoDisp() {
+    showBox(false);
+    swipeItemHitAreaView(1);
+    sceneState = STAT_HAKO;
+  }
+
+  const std::vector<int> anserVec{kBear, kCat, kTop, kDrum, kBox};
+  const std::vector<GIMMIC_MATURI_3*> prizes =
+      numberedChildren<GIMMIC_MATURI_3>(*this, "mc_button#", BUTTON_NUM);
+  const std::vector<rt::Clip*> corks = numberedChildren(clip("mc_count"), "mc_bullet#", BUTTON_NUM);
+  StallBlackout black{clip("mc_black")};
+
+  State sceneState = STAT_PLAY;
+  std::vector<int> shots;
+  bool startFlg = false;  ///< the stallkeeper has given his welcome
+};
+RT_CLIP_CLASS(KAKUDAI_MATURI_2);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,30 @@
+// Stage 33, the shrine on the night of the festival. The goldfish stall gives a key, and the shooting gallery
+// the box that it opens; they can be played in either order.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_MATURI : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1},
+        .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+    };
+  }
+
+  void remove() override {
+    Pro& flags = pro();
+    flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
+    flags.MATURI_CLEAR_FLG = flags.MATURI_CLEAR = flags.MATURI_SYATEKI_CLEAR = 0;
+    STAGE_BASE::remove();
+  }
+};
+RT_CLIP_CLASS(STAGE_MATURI);
+
+}  // namespace
+}  // namespace tovra

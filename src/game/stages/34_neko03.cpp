@@ -1,0 +1,190 @@
+// Stage 34, the roof. The cat's box has nine rooms with one door each. Rooms of a colour turn together, and
+// the key is led through them, from door to facing door.
+#include <array>
+
+#include "game/puzzle/Stage.h"
+#include "game/toolkit/MyMove.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_NEKO03 : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1},
+        .puzzle = {.host = 2,
+                   .client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako"},
+                   .talks = {Client1, Client2},
+                   .zooms = {1}},
+        .epilogue = {.host = 1, .client1 = 1, .client2 = 3},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_NEKO03);
+
+enum Colour { COLOR_Y = 1, COLOR_R = 2, COLOR_G = 3, COLOR_B = 4 };
+/// How a room is turned. Its door faces left, up, right or down.
+enum Rot { ROT_0 = 1, ROT_90 = 2, ROT_180 = 3, ROT_270 = 4 };
+constexpr int kQuarterTurn = 90;
+
+Rot turned(Rot rot, int quarters) { return static_cast<Rot>((rot - 1 + quarters) % ROT_270 + 1); }
+
+/// A room.
+class GIMMIC_NEKO03_1 : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void setUp(Colour colour, Rot rot) {
+    myColor = colour;
+    defRot = rot;
+    emptyClip(dialMC);
+    addCentredBmp(dialMC, numbered("BMP_NEKO03STR_#", colour));
+    gimmicReset();
+  }
+
+  Colour getMyColor() const { return myColor; }
+  /// It changes as a turn starts.
+  Rot getMyRot() const { return myRot; }
+
+  void onTap(int /*key*/) override { turnLatched = true; }
+
+  /// True while it rests.
+  bool play_loop() override {
+    if (turning) {
+      mover.play_loop();
+      turning = mover.isMoving();
+      return false;
+    }
+    if (!std::exchange(turnLatched, false)) return true;
+    playSE("SE_DIAL");
+    mover.moveRotationSet(*this, kQuarterTurn);
+    myRot = turned(myRot, 1);
+    turning = true;
+    return false;
+  }
+
+  void gimmicReset() override {
+    mover.moveAllStop();
+    myRot = defRot;
+    setRotation((myRot - 1) * kQuarterTurn);
+    keyMC.hide();
+  }
+
+  rt::Clip& dialMC = clip("mc_dial");
+  rt::Clip& keyMC = clip("mc_key");
+
+ private:
+  Colour myColor = COLOR_Y;
+  Rot myRot = ROT_0, defRot = ROT_0;
+  MyMove mover;
+  bool turning = false, turnLatched = false;
+};
+RT_CLIP_CLASS(GIMMIC_NEKO03_1);
+
+class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_NEKO03_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    notifyParenResetButton = true;
+  }
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    for (int no = 1; no <= BUTTON_NUM; ++no) {
+      tile(no).setUp(colorList[no - 1], defRotList[no - 1]);
+      onKeyedTap(tile(no).dialMC, no, [this, no] { buttonFlg = no; });
+      onKeyedTap(tile(no).keyMC, no, [this, no] { keyFlg = no; });
+    }
+    onKeyedTap(slideKeyMC, kOutside, [this] { keyFlg = kOutside; });
+  }
+
+  bool play_loop() override {
+    if (const int no = std::exchange(buttonFlg, 0)) turn(tile(no).getMyColor());
+    for (auto* room : tiles) room->play_loop();
+    if (std::exchange(keyFlg, 0) == keyPlace) keyPlace == kOutside ? enter() : walk();
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  void gimmicReset() override {
+    for (auto* room : tiles) room->gimmicReset();
+    leave(0);
+  }
+
+ private:
+  static constexpr int BUTTON_NUM = 9, kSide = 3, kOutside = 99;
+  static constexpr rt::Point kExit{177, 103};
+  static constexpr std::array colorList{COLOR_Y, COLOR_R, COLOR_B,  //
+                                        COLOR_Y, COLOR_G, COLOR_G,  //
+                                        COLOR_B, COLOR_G, COLOR_G};
+  static constexpr std::array defRotList{ROT_270, ROT_180, ROT_270,  //
+                                         ROT_180, ROT_270, ROT_180,  //
+                                         ROT_270, ROT_270, ROT_90};
+
+  GIMMIC_NEKO03_1& tile(int no) const { return *tiles.at(no - 1); }
+
+  void turn(Colour colour) {
+    // The key outside, though hidden, keeps the heading that the key has on screen.
+    if (keyPlace != kOutside && tile(keyPlace).getMyColor() == colour) {
+      slideKeyMC.setRotation(slideKeyMC.rotation() + kQuarterTurn);
+    }
+    for (auto* room : tiles) {
+      if (room->getMyColor() == colour) room->onTap(0);
+    }
+  }
+
+  void enter() {
+    if (tile(1).getMyRot() != ROT_0) return;
+    slideKeyMC.hide();
+    tile(1).keyMC.show();
+    keyPlace = 1;
+  }
+
+  void leave(int heading) {
+    if (keyPlace != kOutside) tile(keyPlace).keyMC.hide();
+    slideKeyMC.setRotation(heading);
+    slideKeyMC.show();
+    keyPlace = kOutside;
+  }
+
+  /// The room that a door of room `no` looks at; 0 for the outer wall.
+  static int neighbour(int no, Rot door) {
+    const int column = (no - 1) % kSide + (door == ROT_180) - (door == ROT_0);
+    const int row = (no - 1) / kSide + (door == ROT_270) - (door == ROT_90);
+    return column >= 0 && column < kSide && row >= 0 && row < kSide ? row * kSide + column + 1 : 0;
+  }
+
+  void walk() {
+    const Rot door = tile(keyPlace).getMyRot();
+    if (keyPlace == 1 && door == ROT_0) return leave(0);
+    if (keyPlace == BUTTON_NUM && door == ROT_180) return solve();
+    const int next = neighbour(keyPlace, door);
+    if (next == 0 || tile(next).getMyRot() != turned(door, 2)) return;
+    tile(keyPlace).keyMC.hide();
+    tile(next).keyMC.setRotation(slideKeyMC.rotation() - tile(next).rotation());
+    tile(next).keyMC.show();
+    keyPlace = next;
+  }
+
+  void solve() {
+    leave(2 * kQuarterTurn);
+    slideKeyMC.setPosition(kExit);
+    Tutility::toEnabled(board, false);
+    playSE("SE_SWITCH_ON");
+    notifyParentClearFlg = 1;
+  }
+
+  rt::Clip& board = clip("mc_board");
+  const std::vector<GIMMIC_NEKO03_1*> tiles =
+      numberedChildren<GIMMIC_NEKO03_1>(board, "mc_button#", BUTTON_NUM);
+  rt::Clip& slideKeyMC = board.clip("mc_key");
+  int keyPlace = kOutside;  ///< the room that holds the key
+  int keyFlg = 0;           ///< where the key was when it was tapped
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO03_2);
+
+}  // namespace
+}  // namespace tovra

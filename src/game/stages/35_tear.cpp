@@ -1,0 +1,138 @@
+// Stage 35, the street. The tangled threads of four wind chimes give the shed's lock. The stepladder from the
+// shed is too short until it is unfolded into a ladder, which reaches the fifth chime under the eaves.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { kStepladder = 1, kLadder = 2 };
+
+class STAGE_TEAR : public STAGE_BASE {
+ public:
+  explicit STAGE_TEAR(const rt::Layout& layout) : STAGE_BASE(layout) { foldLadder(); }
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .shine = true},
+        .puzzle = {.client1 = 2, .client2 = 2, .shine = true, .talks = {Client1, Client2}, .zooms = {1, 3}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    longMC.hide();
+    onKeyedTap(hasigo, TAP_HASIGO, [this] { buttonFlg = TAP_HASIGO; });
+    onKeyedTap(*shineHintAreas[1], TAP_SHINE, [this] { buttonFlg = TAP_SHINE; });
+  }
+
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    const bool reaches = pro().TEAR_HASIGO_STAT == Pro::TEAR_STAT_HASIGO_LONG;
+    hasigo.show();
+    longMC.setVisible(reaches);
+    hasigo.clip("mc_short").setVisible(!reaches);
+    if (reaches) {
+      // The boy steadies it.
+      clip("mc_client1_2").hide();
+      client1Disp(4);
+    }
+    notifyParentTalkFlg = reaches ? kLongEnough : kTooShort;
+    playSE("SE_BOX_DROP");
+    return true;
+  }
+
+  void remove() override {
+    foldLadder();
+    STAGE_BASE::remove();
+  }
+
+ private:
+  static constexpr int TAP_HASIGO = 1, TAP_SHINE = 2;
+  enum Talk { kTooShort = 1, kLongEnough = 2, kOutOfReach = 3 };
+
+  static void foldLadder() { pro().TEAR_HASIGO_STAT = Pro::TEAR_STAT_HASIGO_SHORT; }
+
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    hasigo.hide();
+  }
+
+  void tapTagCheck(int code) override {
+    STAGE_BASE::tapTagCheck(code);
+    if (!inPuzzle()) return;
+    const bool ladderStands = hasigo.visible() && longMC.visible();
+    if (code == TAP_HASIGO && !ladderStands) {
+      hasigo.hide();
+      notifyParentItemGetFlg = kStepladder;
+    }
+    if (code == TAP_SHINE && ladderStands) notifyParentClearFlg = 1;
+    if (code == TAP_SHINE && !ladderStands) notifyParentTalkFlg = kOutOfReach;
+  }
+
+  rt::Clip& hasigo = clip("mc_hasigo");
+  rt::Clip& longMC = hasigo.clip("mc_long");
+};
+RT_CLIP_CLASS(STAGE_TEAR);
+
+/// The shed.
+class KAKUDAI_TEAR_1 : public InnerBox {
+ public:
+  explicit KAKUDAI_TEAR_1(const rt::Layout& layout) : InnerBox(layout) { hasigo.hide(); }
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    hasigo.show();
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    InnerBox::onItemGet(itemNo);
+    hasigo.hide();
+  }
+
+  rt::Clip& hasigo = clip("mc_hasigo");
+};
+RT_CLIP_CLASS(KAKUDAI_TEAR_1);
+
+TOVRA_DIAL(GIMMIC_TEAR, "TEAR_", 1, 4);
+
+/// The shed's lock.
+class KAKUDAI_TEAR_2 : public DialLock {
+ public:
+  explicit KAKUDAI_TEAR_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_button#",
+                          .answer = {kGoldfish, kButterfly, kFlower, kStar},
+                          .guard = Guard::BeforeStep,
+                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"},
+                          .opens = Opens::InnerBox}) {}
+
+ private:
+  enum { kGoldfish = 1, kFlower = 2, kStar = 3, kButterfly = 4 };
+};
+RT_CLIP_CLASS(KAKUDAI_TEAR_2);
+
+/// The stepladder, which a tap unfolds.
+class ITEM_TEAR_1 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onTap(itemMC->clip("mc_short"), [this] { tapped = true; });
+  }
+
+  void play_loop() override {
+    if (!std::exchange(tapped, false)) return;
+    pro().TEAR_HASIGO_STAT = Pro::TEAR_STAT_HASIGO_LONG;
+    notifyParentItemUseFlg = kStepladder;
+    notifyParentItemGetFlg = kLadder;
+  }
+
+ private:
+  bool tapped = false;
+};
+RT_CLIP_CLASS(ITEM_TEAR_1);
+
+}  // namespace
+}  // namespace tovra

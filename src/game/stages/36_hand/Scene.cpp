@@ -1,0 +1,138 @@
+// Stage 36, the garden. The fortune machine (Machine.cpp) gives a fortune for two. A warm finger brings out
+// its result, "hanamaru", and the table inside it reads that as the number of the box.
+#include "game/puzzle/Stage.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
+#include "runtime/core/Numbers.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_HAND : public STAGE_BASE {
+ public:
+  explicit STAGE_HAND(const rt::Layout& layout) : STAGE_BASE(layout) {
+    pro().HAND_STAT = Pro::HAND_STAT_DARK;
+  }
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}, .ambience = "SE_FOUNTAIN"},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako"},
+                   .ambience = "SE_FOUNTAIN",
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 5}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
+    };
+  }
+
+  void remove() override {
+    pro().HAND_STAT = Pro::HAND_STAT_DARK;
+    pro().HAND_URANAI_FLG = 0;
+    STAGE_BASE::remove();
+  }
+
+ private:
+  static constexpr int kFortune = 2;
+
+  /// The boy's first talk repeats until she has the fortune. His second, which holds it out for her finger,
+  /// repeats until the result shows.
+  int gateTalk(Character client, int talk) override {
+    if (client != Client1) return talk;
+    if (pro().notifyStageGetItem != kFortune) return 1;
+    return pro().HAND_URANAI_FLG ? talk : std::min(talk, 2);
+  }
+};
+RT_CLIP_CLASS(STAGE_HAND);
+
+/// The fortune's heat-sensitive heart. Under a finger it turns from black to green, and then to blue.
+class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    green.setAlpha(0);
+    blue.setAlpha(0);
+    // The press is not latched: a latch would outlast a release in the same frame.
+    const auto letGo = [this] { yubiFlg = false; };
+    MyClickManager& taps = *game().myClickManager;
+    taps.addEventListenerDownUp(
+        spot, [this] { yubiFlg = true; }, letGo);
+    taps.addEventListenerOver(spot, letGo);
+    taps.addEventListenerOut(spot, letGo);
+  }
+
+  bool play_loop() override {
+    if (yubiFlg) warm();
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  static constexpr int YUBI_START_CNT = 24, YUBI_GREEN_CNT = 96;
+  static constexpr double ALPHA_NUM = 0.013, kBlueStep = ALPHA_NUM * 1.2;
+
+  void warm() {
+    if (++yubiCnt < YUBI_START_CNT) return;
+    if (yubiCnt < YUBI_GREEN_CNT) return green.setAlpha(rt::approach(green.alpha(), 1, ALPHA_NUM));
+    blue.setAlpha(rt::approach(blue.alpha(), 1, kBlueStep));
+    if (blue.alpha() == 1) reveal();
+  }
+
+  void reveal() {
+    for (rt::Clip* part : {&green, &clip("mc_black"), &spot}) part->hide();
+    yubiFlg = false;
+    notifyParentTalkFlg = 1;
+    pro().HAND_URANAI_FLG = 1;
+  }
+
+  rt::Clip& green = clip("mc_green");
+  rt::Clip& blue = clip("mc_blue");
+  rt::Clip& spot = clip("mc_yubiHitArea");
+  bool yubiFlg = false;  ///< a finger is on the spot
+  int yubiCnt = 0;       ///< frames held, over all presses
+};
+RT_CLIP_CLASS(KAKUDAI_HAND_4);
+
+/// The fortune, folded or spread out.
+class ITEM_HAND_2 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    spread(false);
+    for (rt::Clip* side : {&omote, &naka}) onTap(*side, [this] { tapped = true; });
+  }
+
+  void play_loop() override {
+    if (std::exchange(tapped, false)) spread(omote.visible());
+  }
+
+ private:
+  void spread(bool open) {
+    omote.setVisible(!open);
+    naka.setVisible(open);
+    itemMC->clip("mc_ao").setVisible(open && pro().HAND_URANAI_FLG);
+  }
+
+  rt::Clip& omote = clip("mc_Item").clip("mc_omote");
+  rt::Clip& naka = clip("mc_Item").clip("mc_naka");
+  bool tapped = false;
+};
+RT_CLIP_CLASS(ITEM_HAND_2);
+
+TOVRA_DIAL(GIMMIC_HAND, "HAND", 0, 9);
+
+/// The blocks on the box.
+class KAKUDAI_HAND_6 : public DialLock {
+ public:
+  explicit KAKUDAI_HAND_6(const rt::Layout& layout)
+      : DialLock(layout,
+                 {.dials = "mc_block#", .answer = {8, 7, 0}, .guard = Guard::None, .buttons = {"mc_button#"}}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_HAND_6);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,130 @@
+// Stage 37, the roof. Four number pictures on a card, drawn one after another on the box's grid, spell what
+// she has not yet said to the boy.
+#include <array>
+
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_KEY04 : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
+        .puzzle = {.host = 2, .client1 = 2, .props = {"mc_hako"}, .talks = {Client1}, .zooms = {1}},
+        .epilogue = {.host = 3, .client1 = 3},
+    };
+  }
+
+  /// If the player gives up, the next stage's fragment must still fade in.
+  void remove() override {
+    pro().kakeraDispFlg = 0;
+    STAGE_BASE::remove();
+  }
+};
+RT_CLIP_CLASS(STAGE_KEY04);
+
+TOVRA_DIAL(GIMMIC_KEY04, "KEY04", 0, 1);
+
+/// The grid, with a lamp for each letter.
+class KAKUDAI_KEY04_2 : public Lock {
+ public:
+  explicit KAKUDAI_KEY04_2(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {
+    pro().kakeraDispFlg = 1;
+  }
+
+  void checkPrearrangedItems() override {
+    Lock::checkPrearrangedItems();
+    for (auto* cell : cells) cell->startInit();
+    addButtons({"mc_button#", kNoShrink}, BUTTON_NUM);
+    for (rt::Clip* lamp : lamps) lamp->gotoAndStop("ANIM_START");
+  }
+
+  bool play_loop() override {
+    const int tapped = std::exchange(buttonFlg, 0);
+    if (lampFlg && lamps[lettersDone - 1]->reached("ANIM_END")) {
+      lampFlg = false;
+      lettersDone == LAMP_MAX ? onSolved() : gimmicReset();
+    }
+    if (!lampFlg && lettersDone < LAMP_MAX) draw(tapped);
+    return Lock::play_loop();
+  }
+
+  void gimmicReset() override {
+    for (auto* cell : cells) cell->gimmicReset();
+  }
+
+ private:
+  static constexpr int kColumns = 5, kRows = 6, BUTTON_NUM = kColumns * kRows, LAMP_MAX = 4;
+  /// The letters side by side, a blank apart.
+  static constexpr std::array<std::string_view, kRows> kWord{
+      "#.... ..#.. ##### #####",  //
+      "#.... ..#.. #...# #...#",  //
+      "#.... ..#.. ##### #####",  //
+      "#.... ..#.. #...# ##...",  //
+      "#.... ..#.. #...# #.#..",  //
+      "##### ..#.. #...# #..##",
+  };
+
+  void onButton(int number) override { buttonFlg = number; }
+
+  void draw(int tapped) {
+    if (tapped > 0) cells[tapped - 1]->onTap(tapped);
+    for (auto* cell : cells) cell->play_loop();
+    if (!shows(lettersDone)) return;
+    playSE("SE_CORRECT");
+    lamps[lettersDone++]->gotoAndPlay("ANIM_START");
+    lampFlg = true;
+  }
+
+  bool shows(int letter) const {
+    for (int i = 0; i < BUTTON_NUM; ++i) {
+      const bool on = kWord[i / kColumns][letter * (kColumns + 1) + i % kColumns] == '#';
+      if (!cells[i]->gimmicCheck(on)) return false;
+    }
+    return true;
+  }
+
+  const std::vector<GIMMIC_KEY04*> cells = numberedChildren<GIMMIC_KEY04>(*this, "mc_button#", BUTTON_NUM);
+  const std::vector<rt::Clip*> lamps = numberedChildren(*this, "mc_lamp#", LAMP_MAX);
+  int lettersDone = 0;
+  bool lampFlg = false;  ///< the last letter's lamp is still lighting
+};
+RT_CLIP_CLASS(KAKUDAI_KEY04_2);
+
+/// The card: its rules, and then a page for each letter.
+class ITEM_KEY04_1 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    turnTo(0);
+    onTap(*itemMC, [this] { tapped = true; });
+  }
+
+  void play_loop() override {
+    if (!std::exchange(tapped, false)) return;
+    playSE("SE_PHOTO_RETURN");
+    turnTo(myNumber < NUM_MAX ? myNumber + 1 : 0);
+  }
+
+ private:
+  static constexpr int NUM_MAX = 4;
+
+  void turnTo(int number) {
+    myNumber = number;
+    emptyClip(*itemMC);
+    addCentredBmp(*itemMC, numbered("BMP_KEY04ITEM_STR_#", number));
+  }
+
+  int myNumber = 0;
+  bool tapped = false;
+};
+RT_CLIP_CLASS(ITEM_KEY04_1);
+
+}  // namespace
+}  // namespace tovra
