@@ -24,6 +24,11 @@ class Stage : public Container {
   Matrix toScreen() const { return toScreen(screen_); }
   Matrix toScreen(const Rect& screen) const;
 
+  /// How far beyond its left and right edges the stage is drawn. As a rule that is not at all, since art strays
+  /// there.
+  double sideMargin() const { return sideMargin_; }
+  void setSideMargin(double margin) { sideMargin_ = margin; }
+
   /// The first half of a tick: every playhead moves one frame.
   void beginTick();
   /// The last thing in a tick, or in a turn of the timers: a pressed object that was hidden rolls out, and
@@ -51,6 +56,7 @@ class Stage : public Container {
 
   Rect size_;
   Rect screen_ = size_;
+  double sideMargin_ = 0;
   Point pointer_;
   bool pressed_ = false;
   Watch<DisplayObject> pressTarget_;

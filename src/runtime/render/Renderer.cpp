@@ -9,7 +9,10 @@ namespace rt {
 struct Renderer::State {
   DrawList list(DrawLister& by, const Stage& stage, const PixelBox& screen) const {
     const Matrix toScreen = stage.toScreen();
-    return by.list(stage, toScreen, PixelBox::nearest(toScreen.apply(visibleArea)).intersected(screen));
+    Rect area = visibleArea;
+    area.x -= stage.sideMargin();
+    area.width += 2 * stage.sideMargin();
+    return by.list(stage, toScreen, PixelBox::nearest(toScreen.apply(area)).intersected(screen));
   }
 
   Rect visibleArea;

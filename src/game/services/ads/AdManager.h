@@ -132,6 +132,11 @@ class AdManager : public BaseClass {
   void enableDebugMode(bool enable = true);
   void showVideoAdDebugger();
 
+  // Older names.
+  void _adStopAll() { closeAllAdsAndJisha(); }
+  void _adActiveAll() { unHideAllAds(); }
+  void _adChudanAll() { hideAllAds(); }
+
   /// How often the full-screen ad has been started since launch or the last restart.
   int zengamenCnt = 0;
 

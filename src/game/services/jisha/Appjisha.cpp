@@ -5,7 +5,9 @@
 
 #include "game/shell/Main.h"
 #include "game/shell/MainShori.h"
+#include "runtime/App.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
 #include "runtime/net/Url.h"
 
 namespace tovra {
@@ -19,6 +21,8 @@ JishaDisplay wallDisplay() {
   const JishaDisplay display = JishaDisplay::measure();
   return {display.width, std::min(display.height, kTallestWall)};
 }
+
+double sideOf(const JishaDisplay& display) { return (display.width - Main::stageWidth) / 2.0; }
 
 std::string pagePath() {
   const rt::UrlVariables query{{"app_id", std::to_string(Main::appID)},
@@ -61,7 +65,7 @@ Appjisha::Appjisha(const rt::Layout& layout, const Picture& haikei, const Pictur
 
 void Appjisha::fitToScreen() {
   const JishaDisplay display = wallDisplay();
-  const double side = (display.width - Main::stageWidth) / 2.0;
+  const double side = sideOf(display);
   const double top = (display.height - Main::stageHeight) / 2.0;
   moveBy(clip("close_btn"), side, -top);
   moveBy(clip("moji"), -side, -top);
@@ -77,6 +81,8 @@ void Appjisha::fitToScreen() {
 void Appjisha::_start() {
   game().addChild(shared_from_this());
   setPosition(0, 0);
+  // On a tablet the wall, unlike the game, is as wide as the screen.
+  rt::app().stage().setSideMargin(sideOf(wallDisplay()));
   if (stat != JishaStat::Shown) loading_.show();
   adZengamen._start();
 }
@@ -89,6 +95,7 @@ void Appjisha::_complete() {
 
 void Appjisha::call_stop(int flg) {
   setPosition(kJishaParking);
+  rt::app().stage().setSideMargin(0);
   adZengamen._stop();
   game().call_appJisha_stop(flg);
 }

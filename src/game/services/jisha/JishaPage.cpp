@@ -52,8 +52,7 @@ void JishaPage::_set(const rt::Rect& area) {
 
 bool JishaPage::isErrorTitle(std::string_view title) {
   for (const char* word : {"404", "Not", "ページが"}) {
-    const std::size_t at = title.find(word);
-    if (at != 0 && at != std::string_view::npos) return true;
+    if (title.find(word, 1) != std::string_view::npos) return true;
   }
   return title.empty();
 }

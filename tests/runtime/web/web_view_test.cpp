@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/net/Url.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/storage/Files.h"
+#include "runtime/web/Png.h"
+#include "runtime/web/WebView.h"
+#include "support/AppTest.h"
+
+namespace tovra::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::string repeated(const std::string& text, int count) {
+  std::string whole;
+  while (count-- > 0) whole += text;
+  return whole;
+}
+
+TEST(ResolveUrlTest, FollowsALinkFromItsPage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x.png", "http://host/a/b/x.png"},     {"/x", "http://host/x"},
+      {"../../../x", "http://host/x"},        {"./x?u=http://y", "http://host/a/b/x?u=http://y"},
+      {"?r=2", "http://host/a/b/page?r=2"},   {"#top", "http://host/a/b/page?q=/1#top"},
+      {"//other/x", "http://other/x"},        {"file:///etc/passwd", "file:///etc/passwd"}};
+  for (const auto& [link, url] : cases) EXPECT_EQ(rt::resolveUrl("http://host/a/b/page?q=/1", link), url);
+}
+
+class WebViewTest : public AppTest {
+ protected:
+  WebViewTest() {
+    server = [this](const rt::HttpRequest& request) {
+      return rt::HttpResponse{200, files[rt::Url::parse(request.url)->path]};
+    };
+    start("");
+    view.emplace(rt::Rect{100, 100, 200, 200});
+    listeners.push_back(view->events.complete.connect([this] { events.push_back(view->title()); }));
+    listeners.push_back(view->events.error.connect([this] { events.push_back("error"); }));
+  }
+
+  void open(const std::string& html) {
+    files["/page"] = html;
+    view->loadUrl("http://host/page");
+    frames(2);
+  }
+  std::vector<std::uint32_t> screen() {
+    std::vector<std::uint32_t> pixels(640 * 1120);
+    rt::Renderer().draw(stage(), {pixels.data(), 640, 1120, 640 * 4});
+    return pixels;
+  }
+  std::uint32_t colourAt(int x, int y) { return screen()[y * 640 + x] & 0xFFFFFF; }
+
+  std::map<std::string, std::string> files;
+  std::optional<rt::WebView> view;
+  std::vector<rt::Connection> listeners;
+  std::vector<std::string> events;
+};
+
+TEST_F(WebViewTest, DrawsWithItsStyleSheetAndPicturesAndScrollsToALink) {
+  files["/look.css"] = "body { margin: 0 } div { height: 100px; background: #00f } a, img { display: block }";
+  files["/red.png"] = rt::encodePng(rt::BitmapData(100, 50, 0xFFFF0000));
+  files["/next"] = "<title>二</title>";
+  open(R"(<title>一</title><meta name="viewport" content="width=200"><link rel="stylesheet" href="look.css">
+          <div></div><div></div><a href="next"><img src="red.png"></a>)");
+  EXPECT_EQ(colourAt(150, 290), 0x0000FFu);
+  EXPECT_NE(colourAt(150, 310), 0xFF0000u);
+
+  stage().press({150, 290});
+  stage().move({150, 20});
+  stage().move({150, 120});
+  stage().release();
+  EXPECT_EQ(colourAt(150, 290), 0xFF0000u);
+  EXPECT_EQ(colourAt(250, 290), 0xFFFFFFu);
+
+  tap({150, 290});
+  EXPECT_THAT(events, ElementsAre("一", "二"));
+  EXPECT_EQ(view->location(), "http://host/next");
+}
+
+TEST_F(WebViewTest, KanaWraps) {
+  open(R"(<div style="background:#00f">)" + repeated("あ", 60) + "</div>");
+  EXPECT_EQ(colourAt(290, 200), 0x0000FFu);
+}
+
+TEST_F(WebViewTest, APageCannotReachLocalFiles) {
+  const std::string path = savePath("red.png");
+  ASSERT_TRUE(rt::files::write(path, rt::encodePng(rt::BitmapData(200, 200, 0xFFFF0000))));
+  files["/art.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><image href=")" + path +
+                      R"("/></svg>)";
+  open("<title>t</title><a style='display:block;height:200px' href='file://" + path + "'><img src='file://" + path +
+       "'><img src='art.svg'></a>");
+  tap({150, 150});
+  EXPECT_EQ(colourAt(150, 150), 0xFFFFFFu);
+  EXPECT_THAT(events, ElementsAre("t"));
+  EXPECT_THROW(view->loadUrl("file://" + path), std::invalid_argument);
+}
+
+TEST_F(WebViewTest, APageThatWouldHoldUpTheGameIsAnError) {
+  for (const std::string& html : {std::string(4 << 20, 'x'), repeated("あ", 30'000), repeated("<div>", 1000),
+                                  repeated("<div style='float:left;max-width:90%'>a b", 40)}) {
+    events.clear();
+    open(html);
+    EXPECT_THAT(events, ElementsAre("error")) << html.substr(0, 30);
+  }
+}
+
+TEST_F(WebViewTest, RubbishIsDrawnAsBestItCanBe) {
+  files["/loop.css"] = "@import url(loop.css); p { font-size: 99999px; border: 9999px solid; border-radius: 9px }";
+  files["/broken.png"] = "\x89PNG\r\n\x1A\nrubbish";
+  open("<title>t</title><link rel=stylesheet href=loop.css><p>\xFF\xFE<img src=broken.png><img><td></table><a href>");
+  screen();
+  tap({150, 150});
+  EXPECT_EQ(events.at(0), "t");
+}
+
+TEST_F(WebViewTest, AListenerMayDestroyTheView) {
+  open("<a href='next' style='display:block;height:200px'></a>");
+  const auto listener = view->events.locationChanging.connect([this](auto&) { view.reset(); });
+  tap({150, 150});
+  EXPECT_FALSE(view);
+  EXPECT_EQ(requests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tovra::test
