@@ -24,8 +24,8 @@ class Stage : public Container {
   Matrix toScreen() const { return toScreen(screen_); }
   Matrix toScreen(const Rect& screen) const;
 
-  /// How far beyond its left and right edges the stage is drawn. As a rule that is not at all, since art strays
-  /// there.
+  /// How far beyond its left and right edges the stage is drawn. As a rule that is not at all, since art
+  /// strays there.
   double sideMargin() const { return sideMargin_; }
   void setSideMargin(double margin) { sideMargin_ = margin; }
 

@@ -1,5 +1,5 @@
-// The fixture for the services: the real application object, with a portal and native extensions that the test
-// plays itself.
+// The fixture for the services: the real application object, with a portal and native extensions that the
+// test plays itself.
 #pragma once
 
 #include <map>
@@ -62,7 +62,8 @@ class ServicesTest : public ShellTest {
     config.services = [this] {
       rt::DeviceServices made = services;
       made.createContext = [this](std::string_view id) {
-        auto context = std::make_unique<FakeExtension>(id.ends_with("Max") ? adCalls : attributionCalls, ready);
+        auto context =
+            std::make_unique<FakeExtension>(id.ends_with("Max") ? adCalls : attributionCalls, ready);
         if (id.ends_with("Max")) adExtension = context.get();
         return context;
       };
@@ -95,7 +96,8 @@ class ServicesTest : public ShellTest {
     Log found;
     for (const rt::HttpRequest& request : loopback ? loopback->requests() : requests) {
       const std::size_t at = request.url.find(page + "?");
-      if (at != std::string::npos) found.push_back(std::regex_replace(request.url.substr(at), random, "$1=N"));
+      if (at != std::string::npos)
+        found.push_back(std::regex_replace(request.url.substr(at), random, "$1=N"));
     }
     return found;
   }

@@ -44,7 +44,8 @@ TEST_F(StubTest, EachButtonEndsTheVideoAtItsPress) {
     EXPECT_EQ(shown("MaxExtension_VIDEO_AD").globalBounds(), stage().size());
     play("expect-text \"ダミー動画リワード (VideoAd)\"\n expect !button_close\n" + input);
     EXPECT_EQ(takeLog(), events) << input;
-    play("release\n expect !MaxExtension_VIDEO_AD");
+    stage().release();
+    EXPECT_FALSE(isShown("MaxExtension_VIDEO_AD"));
   }
 }
 

@@ -98,7 +98,8 @@ TEST_F(DeviceTest, LaunchesAreCountedOnlyOnTheFirstDay) {
     simulation().restart();
   }
   std::erase_if(attributionCalls, [](const std::string& call) { return !call.starts_with("TenjinU"); });
-  EXPECT_THAT(attributionCalls, ElementsAre("TenjinUpdateConversionValue 1", "TenjinUpdateConversionValue 2"));
+  EXPECT_THAT(attributionCalls,
+              ElementsAre("TenjinUpdateConversionValue 1", "TenjinUpdateConversionValue 2"));
   EXPECT_EQ(saved("tenjinFirstTime"), "1743476400000");
 }
 
@@ -117,7 +118,8 @@ TEST(PushEnvironmentTest, SkipsTheAlternativeThatIsCommentedOut) {
       {"<!-- <string>production</string>\n-->\t<string> development </string>", "development"},
       {"<string>development</string><string>production</string>", "production"},
       {"<!--\u3000<string>development</string> -->", ""}};
-  for (const auto& [descriptor, environment] : cases) EXPECT_EQ(GtPushIOS::pushEnvironment(descriptor), environment);
+  for (const auto& [descriptor, environment] : cases)
+    EXPECT_EQ(GtPushIOS::pushEnvironment(descriptor), environment);
 }
 
 TEST_F(DeviceTest, TheShareSheetHoldsTheGameAndCopiesItsText) {

@@ -43,7 +43,7 @@ class JishaTest : public ServicesTest {
 TEST_F(JishaTest, BothPagesSitInTheirFramesOnEveryScreen) {
   using enum rt::Profile;
   const std::tuple<rt::Profile, int, int, const char*, const char*> cases[] = {
-      {Desktop, 640, 1120, "d_h=1120&d_w=640", "1000"}, {Desktop, 1920, 1080, "d_h=1120&d_w=640", "1000"},
+      {Desktop, 640, 1120, "d_h=1120&d_w=640", "1000"},  {Desktop, 1920, 1080, "d_h=1120&d_w=640", "1000"},
       {Android, 1080, 1920, "d_h=1137&d_w=640", "1017"}, {Android, 1536, 2048, "d_h=1120&d_w=840", "1000"},
       {Ios, 1000, 2000, "d_h=1280&d_w=640", "1160"},     {Ios, 1170, 2532, "d_h=1385&d_w=640", "1160"},
       {Ipad, 1536, 2048, "d_h=1120&d_w=840", "1000"}};
@@ -62,8 +62,9 @@ TEST_F(JishaTest, BothPagesSitInTheirFramesOnEveryScreen) {
     frames();
     EXPECT_FALSE(ads()._is_disp_jishaZengamen());
     expectViewAt(drive::Target("_in").find().at(0)->globalBounds());
-    EXPECT_THAT(asked(kWallPage),
-                ElementsAre(kWallPage + ("?app_id=206" + version) + "&width=620&height=" + wallHeight + tail));
+    EXPECT_THAT(asked(kWallPage), ElementsAre(kWallPage + ("?app_id=206" + version) +
+                                              "&width=620&height=" + wallHeight + tail));
+    stage().setScreenSize(width, height);
     play("watch-ad\n expect !WebView");
     EXPECT_EQ(stage().sideMargin(), 0);
   }
@@ -101,7 +102,8 @@ TEST_F(JishaTest, WithNoClickHostEveryLinkOpensInTheBrowser) {
   startAtTitle();
   ads()._start_jishaZengamen();
   play("until WebView 60\n tap 300,500\n tap 300,700");
-  EXPECT_THAT(app().device().openedUrls(), ElementsAre("https://shop.example/item", "http://click.example/go"));
+  EXPECT_THAT(app().device().openedUrls(),
+              ElementsAre("https://shop.example/item", "http://click.example/go"));
 }
 
 TEST_F(JishaTest, TheClickHostAndAllThatFollowsStayInTheView) {

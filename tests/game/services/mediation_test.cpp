@@ -16,7 +16,8 @@ TEST(MaxEventTest, ReadsTheDetailText) {
       {"Placement:DspName:x,CreativeId: 7",
        {.placement = "DspName:x", .creativeId = " 7", .dspName = "Placement:x"}},
   };
-  for (const auto& [detail, expected] : cases) EXPECT_EQ(MaxEvent::fromStatus("", detail), expected) << detail;
+  for (const auto& [detail, expected] : cases)
+    EXPECT_EQ(MaxEvent::fromStatus("", detail), expected) << detail;
 }
 
 class MediationTest : public ServicesTest {
@@ -57,9 +58,10 @@ TEST_F(MediationTest, SetsUpEveryUnitOnceTheExtensionHasStarted) {
   EXPECT_FALSE(ads().isReadyRewardedAd());
   EXPECT_THAT(adCalls, ElementsAre("MaxInitializeSdk"));
   send("didInitializeSdk");
-  EXPECT_THAT(adCalls, ElementsAre("MaxInitializeSdk", "MaxInitInterstitialAd IS", "MaxLoadInterstitialAd",
-                                   "MaxInitRewardedAd RV", "MaxLoadRewardedAd", "MaxCreateBanner BN bottom_center",
-                                   "MaxHideBanner BN", "MaxCreateMRec MR", "MaxHideMRec MR"));
+  EXPECT_THAT(adCalls,
+              ElementsAre("MaxInitializeSdk", "MaxInitInterstitialAd IS", "MaxLoadInterstitialAd",
+                          "MaxInitRewardedAd RV", "MaxLoadRewardedAd", "MaxCreateBanner BN bottom_center",
+                          "MaxHideBanner BN", "MaxCreateMRec MR", "MaxHideMRec MR"));
   EXPECT_EQ(MaxExtension::extensionVersion(), "1.0.0");
 }
 

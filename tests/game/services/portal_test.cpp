@@ -116,9 +116,10 @@ TEST_F(PortalTest, TheInstallIsReportedOnceAndThenEachDayOfUse) {
     simulation().restart();
     finishRequests();
   }
-  EXPECT_THAT(asked(kInstallPage),
-              ElementsAre("/install/tovra_install.php?ram=N&os=2&mode=ini&app_id=206",
-                          "/install/tovra_install.php?ram=N&os=2&mode=act&app_id=206&install_date=2025-04-01"));
+  EXPECT_THAT(
+      asked(kInstallPage),
+      ElementsAre("/install/tovra_install.php?ram=N&os=2&mode=ini&app_id=206",
+                  "/install/tovra_install.php?ram=N&os=2&mode=act&app_id=206&install_date=2025-04-01"));
   EXPECT_EQ(saved("active_label"), "2025-04-02");
   EXPECT_EQ(saved("install_date_label"), "2025-04-01");
 }
@@ -127,7 +128,8 @@ class AnalyticsTest : public ServicesTest {
  protected:
   Log eventsSent() {
     Log names;
-    for (const std::string& url : asked(kEventPage)) names.push_back(rt::UrlVariables::parse(url)->get("prefix"));
+    for (const std::string& url : asked(kEventPage))
+      names.push_back(rt::UrlVariables::parse(url)->get("prefix"));
     return names;
   }
 };
@@ -169,8 +171,9 @@ TEST_F(AnalyticsTest, TheQueueSurvivesARestartWithTheInterruptedEventFirst) {
   SysUtil::sendEvent("new");
   ASSERT_TRUE(runUntil([this] { return eventsSent().size() == 4; }));
   EXPECT_THAT(eventsSent(), ElementsAre("Stage-First-005-Begin", "hint-005-004", "AfterPart-005", "new"));
-  EXPECT_EQ(asked(kEventPage)[3], "/api_v1/send_event_ver2.php?app_id=206&os=1&v_no=" + game().mainShori->vNo +
-                                      "&event_user_kubun=1&install_date=2025-04-01&prefix=new&rnd=N");
+  EXPECT_EQ(asked(kEventPage)[3],
+            "/api_v1/send_event_ver2.php?app_id=206&os=1&v_no=" + game().mainShori->vNo +
+                "&event_user_kubun=1&install_date=2025-04-01&prefix=new&rnd=N");
   EXPECT_EQ(saved("System.SentUniqueEvents"), "hint-005-004");
 }
 

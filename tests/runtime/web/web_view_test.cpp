@@ -23,10 +23,10 @@ std::string repeated(const std::string& text, int count) {
 
 TEST(ResolveUrlTest, FollowsALinkFromItsPage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"x.png", "http://host/a/b/x.png"},     {"/x", "http://host/x"},
-      {"../../../x", "http://host/x"},        {"./x?u=http://y", "http://host/a/b/x?u=http://y"},
-      {"?r=2", "http://host/a/b/page?r=2"},   {"#top", "http://host/a/b/page?q=/1#top"},
-      {"//other/x", "http://other/x"},        {"file:///etc/passwd", "file:///etc/passwd"}};
+      {"x.png", "http://host/a/b/x.png"},   {"/x", "http://host/x"},
+      {"../../../x", "http://host/x"},      {"./x?u=http://y", "http://host/a/b/x?u=http://y"},
+      {"?r=2", "http://host/a/b/page?r=2"}, {"#top", "http://host/a/b/page?q=/1#top"},
+      {"//other/x", "http://other/x"},      {"file:///etc/passwd", "file:///etc/passwd"}};
   for (const auto& [link, url] : cases) EXPECT_EQ(rt::resolveUrl("http://host/a/b/page?q=/1", link), url);
 }
 
@@ -89,10 +89,10 @@ TEST_F(WebViewTest, KanaWraps) {
 TEST_F(WebViewTest, APageCannotReachLocalFiles) {
   const std::string path = savePath("red.png");
   ASSERT_TRUE(rt::files::write(path, rt::encodePng(rt::BitmapData(200, 200, 0xFFFF0000))));
-  files["/art.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><image href=")" + path +
-                      R"("/></svg>)";
-  open("<title>t</title><a style='display:block;height:200px' href='file://" + path + "'><img src='file://" + path +
-       "'><img src='art.svg'></a>");
+  files["/art.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><image href=")" +
+                      path + R"("/></svg>)";
+  open("<title>t</title><a style='display:block;height:200px' href='file://" + path + "'><img src='file://" +
+       path + "'><img src='art.svg'></a>");
   tap({150, 150});
   EXPECT_EQ(colourAt(150, 150), 0xFFFFFFu);
   EXPECT_THAT(events, ElementsAre("t"));
@@ -109,9 +109,12 @@ TEST_F(WebViewTest, APageThatWouldHoldUpTheGameIsAnError) {
 }
 
 TEST_F(WebViewTest, RubbishIsDrawnAsBestItCanBe) {
-  files["/loop.css"] = "@import url(loop.css); p { font-size: 99999px; border: 9999px solid; border-radius: 9px }";
+  files["/loop.css"] =
+      "@import url(loop.css); p { font-size: 99999px; border: 9999px solid; border-radius: 9px }";
   files["/broken.png"] = "\x89PNG\r\n\x1A\nrubbish";
-  open("<title>t</title><link rel=stylesheet href=loop.css><p>\xFF\xFE<img src=broken.png><img><td></table><a href>");
+  open(
+      "<title>t</title><link rel=stylesheet href=loop.css><p>\xFF\xFE<img src=broken.png><img><td></table><a "
+      "href>");
   screen();
   tap({150, 150});
   EXPECT_EQ(events.at(0), "t");
