@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/Clip.h"
-#include "runtime/render/Snapshot.h"
+#include "runtime/display/Snapshot.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra::Tutility {

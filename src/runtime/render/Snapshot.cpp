@@ -1,4 +1,4 @@
-#include "runtime/render/Snapshot.h"
+#include "runtime/display/Snapshot.h"
 
 #include <algorithm>
 

@@ -111,6 +111,16 @@ TEST_F(DesktopAdsTest, TheStaticInterstitialBorrowsTheRectangleAndGivesEverythin
   EXPECT_TRUE(isShown(kBanner) && isShown(kRectangle));
 }
 
+TEST_F(DesktopAdsTest, TheRectangleCoversThePlaceholderOfEachPopUp) {
+  startWithAds();
+  for (const char* popUp : {"ResultPop", "KakeraGetPop"}) {
+    const auto art = rt::make(popUp);
+    const rt::Clip& placeholder = art->clip("mc_adDummy");
+    ads().showRectan(placeholder);
+    EXPECT_EQ(rectangleCentre(), placeholder.globalBounds().centre()) << popUp;
+  }
+}
+
 TEST_F(DesktopAdsTest, AMinuteWithoutATouchBringsTheIdleAd) {
   startWithAds();
   addBox(game(), {320, 500});

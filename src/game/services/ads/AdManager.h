@@ -57,7 +57,7 @@ class AdManager : public BaseClass {
 
   bool isReadyRectan() const;
   bool isShownRectan() const { return isShownMRec_; }
-  /// Centred on the placeholder, and as wide as it; without one, where it last was.
+  /// Over the placeholder, whose origin is its top left corner; without one, where it last was.
   void showRectan(const rt::DisplayObject& placeholder);
   void showRectan();
   void closeRectan();
