@@ -1,0 +1,165 @@
+// Stage 10, the classroom. An umbrella hooks four paper balloons down from the ceiling, and the folding steps
+// on the blackboard give the order in which to pull them.
+#include <algorithm>
+
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+constexpr int ITEM_KASA = 1;
+enum Zoom { kBlackboard = 1, kCeiling = 2, kBalloons = 3 };
+enum HostTalk { kOutOfReach = 1, kHooked = 2, kWrongOrder = 3 };
+
+class STAGE_ORIGAMI : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1, .props = {"mc_stageObj1", "mc_stageObj2"}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_stageObj1", "mc_stageObj2"},
+                   .talks = {Client2},
+                   .zooms = {kBlackboard, kCeiling},
+                   .items = {ITEM_KASA}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+    };
+  }
+
+  /// The umbrella has caught the strings. Nothing can be tapped until the balloons are down.
+  void stopStageObj() override {
+    highBalloons.gotoAndPlay("ANIM_START");
+    hitAreaHide(Client2);
+    kakudaiHitAreaFalse(kBlackboard);
+  }
+
+  bool play_loop() override {
+    if (highBalloons.visible() && highBalloons.currentLabel() == "ANIM_END") {
+      highBalloons.hide();
+      lowBalloons.show();
+      lowBalloons.gotoAndPlay("ANIM_START");
+      animFlg = true;
+    }
+    if (animFlg && lowBalloons.currentLabel() == "ANIM_END") {
+      animFlg = false;
+      hitAreaDisp(Client2);
+      kakudaiHitAreaTrue(kBlackboard);
+      kakudaiHitAreaDisp(kBalloons);
+    }
+    return STAGE_BASE::play_loop();
+  }
+
+ private:
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    lowBalloons.hide();
+    for (rt::Clip* balloons : {&highBalloons, &lowBalloons}) balloons->gotoAndStop(1);
+  }
+
+  void onItemGet(int itemNo) override {
+    STAGE_BASE::onItemGet(itemNo);
+    clip("mc_stageObj1").hide();
+  }
+
+  rt::Clip& highBalloons = clip("mc_stageObj2");
+  rt::Clip& lowBalloons = clip("mc_stageObj3");
+  bool animFlg = false;  ///< the balloons are settling
+};
+RT_CLIP_CLASS(STAGE_ORIGAMI);
+
+/// The balloons under the ceiling. Its "open box" is the picture of the umbrella hooked into their loop.
+class KAKUDAI_ORIGAMI_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(talkSpot, [this] { talkFlg = true; });
+  }
+
+  bool play_loop() override {
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (notifyParentClearEffectEndFlg) {
+      notifyParentTalkFlg = kHooked;
+      notifyParentStopObj = kCeiling;
+    }
+    if (std::exchange(talkFlg, false)) notifyParentTalkFlg = kOutOfReach;
+    return idle;
+  }
+
+  /// Only the umbrella has a drop area.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    notifyParentClearFlg = notifyParentNotClearFlg = 1;
+    talkSpot.hide();
+    return true;
+  }
+
+ private:
+  rt::Clip& talkSpot = clip("mc_talk1HitArea");
+  bool talkFlg = false;
+};
+RT_CLIP_CLASS(KAKUDAI_ORIGAMI_2);
+
+/// The four balloons. Each sinks when it is pressed; in the right order they fly off and leave the fragment.
+class KAKUDAI_ORIGAMI_3 : public OrderedButtons {
+ public:
+  explicit KAKUDAI_ORIGAMI_3(const rt::Layout& layout)
+      : OrderedButtons(layout, {.answer = {TAP_PUPLE, TAP_PINK, TAP_ORANGE, TAP_BLUE},
+                                .buttons = {"mc_gimmic#", kNoShrink, ""}}) {}
+
+  bool play_loop() override {
+    if (notifyParentGimmicAnim > 0 && !presses().empty() &&
+        button(presses().back()).currentLabel() == "DOWN_END")
+      notifyParentGimmicAnim = -1;
+    if (gimmicClearFlg && allShow("CLEAR_END")) {
+      gimmicClearFlg = false;
+      kakeraDispCheck();
+    }
+    const bool idle = OrderedButtons::play_loop();
+    if (std::exchange(refused, false)) playAll("UP_START");
+    return idle;
+  }
+
+ private:
+  enum { TAP_PINK = 1, TAP_ORANGE = 2, TAP_BLUE = 3, TAP_PUPLE = 4 };
+
+  void mark(int number, bool pressed) override {
+    OrderedButtons::mark(number, pressed);
+    if (!pressed) return button(number).gotoAndStop("DOWN_START");
+    button(number).gotoAndPlay("DOWN_START");
+    notifyParentGimmicAnim = 1;
+  }
+
+  bool showingPress() const override { return !allShow("DOWN_END"); }
+
+  void onWrong() override {
+    notifyParentTalkFlg = kWrongOrder;
+    refused = true;
+  }
+
+  void onSolved() override {
+    OrderedButtons::onSolved();
+    playAll("CLEAR_START");
+    playSE("SE_BALLOON");
+    gimmicClearFlg = true;
+  }
+
+  bool allShow(std::string_view label) const {
+    return std::ranges::all_of(balloons, [label](rt::Clip* one) { return one->currentLabel() == label; });
+  }
+
+  void playAll(std::string_view label) {
+    for (rt::Clip* balloon : balloons) balloon->gotoAndPlay(label);
+  }
+
+  const std::vector<rt::Clip*> balloons = numberedChildren(*this, "mc_gimmic#", TAP_PUPLE);
+  bool gimmicClearFlg = false;  ///< the balloons are flying off
+  bool refused = false;         ///< they are to rise again, once the reset has freed them
+};
+RT_CLIP_CLASS(KAKUDAI_ORIGAMI_3);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,136 @@
+// Stage 14's game machine: a cat slides through a maze until it hits something, and must eat every fish.
+// Winning shows the score, which is the clue to the lock, and reports nothing.
+#include <algorithm>
+#include <array>
+
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class GIMMIC_GAME : public GIMMIC_BASE {
+ public:
+  enum { TAP_LEFT = 1, TAP_RIGHT = 2, TAP_UP = 3, TAP_DOWN = 4 };
+
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void startInit() override { gimmicReset(); }
+
+  void gimmicReset() override {
+    for (rt::Clip* fish : sakanas) fish->show();
+    nekoPos = nekoDefPos;
+    rest();
+  }
+
+  void onTap(int direction) override {
+    if (nekoMoveFrame > 0) return;
+    heading = kHeadings.at(direction - TAP_LEFT);
+    while (defMap[nekoPos.row + heading.row][nekoPos.column + heading.column] == '.') {
+      nekoPos = {nekoPos.row + heading.row, nekoPos.column + heading.column};
+      nekoMoveFrame += MASS_MOVE_FRAME;
+    }
+  }
+
+  /// True in the frame in which the winning slide ends. A slide takes one step too many, a bump into the
+  /// wall, which the art must keep from touching the fish beyond.
+  bool play_loop() override {
+    if (nekoMoveFrame == 0) return false;
+    neko.setPosition(neko.x() + heading.column * kCellWidth / MASS_MOVE_FRAME,
+                     neko.y() + heading.row * kCellHeight / MASS_MOVE_FRAME);
+    eat();
+    if (++nekoAnimCnt <= nekoMoveFrame) return false;
+    rest();
+    return isClear();
+  }
+
+ private:
+  struct Cell {
+    int row, column;
+  };
+  static constexpr int SAKANA_MAX = 27;
+  static constexpr int MASS_MOVE_FRAME = 6;  ///< frames to a cell
+  static constexpr double kCellWidth = 53, kCellHeight = 41;
+  static constexpr std::array<Cell, 4> kHeadings = {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+  // clang-format off
+  static constexpr std::array<std::string_view, 8> defMap = {
+      "########",
+      "#...#..#",
+      "##...#.#",
+      "##.....#",
+      "#..#...#",
+      "#.#...##",
+      "#.#....#",
+      "########"};
+  // clang-format on
+  static constexpr Cell nekoDefPos = {6, 1};
+
+  bool isClear() override { return std::ranges::none_of(sakanas, &rt::Clip::visible); }
+
+  void eat() {
+    for (rt::Clip* fish : sakanas) {
+      if (!fish->visible() || !fish->hitTestObject(neko)) continue;
+      fish->hide();
+      playSE("SE_POINT");
+    }
+  }
+
+  void rest() {
+    neko.setPosition(nekoPos.column * kCellWidth, nekoPos.row * kCellHeight);
+    nekoMoveFrame = nekoAnimCnt = 0;
+  }
+
+  rt::Clip& neko = clip("mc_neko");
+  const std::vector<rt::Clip*> sakanas = numberedChildren(*this, "mc_sakana_#", SAKANA_MAX);
+  Cell nekoPos = nekoDefPos;  ///< during a slide, where it will end
+  Cell heading{};
+  int nekoMoveFrame = 0;  ///< the length of the slide under way; 0 at rest
+  int nekoAnimCnt = 0;
+};
+RT_CLIP_CLASS(GIMMIC_GAME);
+
+class KAKUDAI_GAME_4 : public Lock {
+ public:
+  explicit KAKUDAI_GAME_4(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {}
+
+  void checkPrearrangedItems() override {
+    Lock::checkPrearrangedItems();
+    // In the order of the maze's directions.
+    for (const auto name : {"mc_leftButton", "mc_rightButton", "mc_upButton", "mc_downButton"})
+      addButton(clip("mc_gameButton").clip(name), kButtonShrink, "SE_GAME_BUTTON");
+    gameScreen.startInit();
+  }
+
+  bool play_loop() override {
+    if (const int direction = std::exchange(buttonFlg, 0)) {
+      gameScreen.onTap(direction);
+      if (!std::exchange(isFirst, true)) playSE("SE_CAT");
+    }
+    if (gameScreen.play_loop()) onSolved();
+    return Lock::play_loop();
+  }
+
+  void gimmicReset() override {
+    if (gameScreen.visible()) gameScreen.gimmicReset();
+    isFirst = false;
+  }
+
+ private:
+  void onButton(int number) override { buttonFlg = number; }
+
+  void onSolved() override {
+    gameScreen.hide();
+    clearScreen.show();
+    clearScreen.gotoAndPlay("ANIM_START");
+    playSE("SE_GAME_CLEAR");
+    setButtonsEnabled(false);
+    notifyParenResetButton = false;
+  }
+
+  GIMMIC_GAME& gameScreen = child<GIMMIC_GAME>("mc_gameScreen");
+  rt::Clip& clearScreen = clip("mc_clearScreen");
+  bool isFirst = false;  ///< the cat has greeted the first press
+};
+RT_CLIP_CLASS(KAKUDAI_GAME_4);
+
+}  // namespace
+}  // namespace tovra

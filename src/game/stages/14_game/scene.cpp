@@ -1,0 +1,70 @@
+// Stage 14, the ward after lights-out. The score for winning the maze, read from the opposite bed, opens the
+// box in the bottom drawer.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_GAME : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_obj1"}},
+        .puzzle = {.client1 = 2, .client2 = 2, .props = {"mc_obj1"}, .talks = {Client2}, .zooms = {1, 2}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_obj1"}, .kakera = true},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_GAME);
+
+/// The bedside cabinet. Its "shut box" is the bottom drawer pulled out, which the top drawer can cover.
+class KAKUDAI_GAME_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(topHitArea, [this] { buttonFlg = TAP_TOP_OPEN; });
+    onTap(topMC, [this] { buttonFlg = TAP_TOP_CLOSE; });
+    onTap(btmHitArea, [this] { buttonFlg = TAP_BTM_OPEN; });
+    onTap(*closeMC, [this] { buttonFlg = TAP_BTM_CLOSE; });
+  }
+
+  bool play_loop() override {
+    if (const int tapped = std::exchange(buttonFlg, 0)) {
+      bool& drawerOut = tapped == TAP_TOP_OPEN || tapped == TAP_TOP_CLOSE ? topOut : bottomOut;
+      drawerOut = tapped == TAP_TOP_OPEN || tapped == TAP_BTM_OPEN;
+      playSE(drawerOut ? "SE_HIKIDASI_O" : "SE_HIKIDASI_C");
+      showDrawers();
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    showDrawers();
+  }
+
+ private:
+  enum { TAP_TOP_OPEN = 1, TAP_TOP_CLOSE = 2, TAP_BTM_OPEN = 3, TAP_BTM_CLOSE = 4 };
+  static constexpr int kLockView = 3;
+
+  void showDrawers() {
+    topMC.setVisible(topOut);
+    topHitArea.setVisible(!topOut);
+    closeMC->setVisible(bottomOut);
+    btmHitArea.setVisible(!bottomOut);
+    kakudaiHitAreas.setActive(kLockView, bottomOut && !topOut);
+  }
+
+  rt::Clip& topMC = clip("mc_top");
+  rt::Clip& topHitArea = clip("mc_topHitArea");
+  rt::Clip& btmHitArea = clip("mc_bottomHitArea");
+  bool topOut = false, bottomOut = false;
+};
+RT_CLIP_CLASS(KAKUDAI_GAME_2);
+
+}  // namespace
+}  // namespace tovra
