@@ -16,10 +16,8 @@ round() {
     title) script="wait 48" ;;
     map) script="progress 1-$((1 + RANDOM % 46))"$'\nleave' ;;
     *)
-      # The way there is played without ads, which a walkthrough does not expect.
-      options=${options% --ads all}
       script=$(grep -vE '^\s*(#|$)' "$start")
-      script=$(head -n $((1 + RANDOM % $(wc -l <<<"$script"))) <<<"$script")
+      script=$'sit-through-ads\n'$(head -n $((1 + RANDOM % $(wc -l <<<"$script"))) <<<"$script")
       ;;
   esac
   script+=$'\n'"random $frames $seed"$'\nleave'

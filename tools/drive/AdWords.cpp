@@ -51,6 +51,13 @@ void permit(Driver& driver, const Arguments& arguments) {
   tapOverGame(driver, Target(arguments[0] == "yes" ? "PhoneDialog/button_allow" : "PhoneDialog/button_deny"));
 }
 
+void sitThroughAds(Driver& driver, const Arguments&) {
+  driver.onInterruption = [&driver] {
+    if (adOnShow()) watchAd(driver, {});
+  };
+}
+
+const Word kSitThroughAds{"sit-through-ads", "", sitThroughAds};
 const Word kWatchAd{"watch-ad", "[skip]", watchAd};
 const Word kPermit{"permit", "yes|no", permit};
 

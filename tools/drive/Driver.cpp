@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "drive/Words.h"
 #include "runtime/App.h"
@@ -54,6 +55,7 @@ void Driver::run(const Arguments& command) {
   const Word* word = Word::named(command.front());
   if (!word) throw Failure("unknown word " + command.front());
   if (rt::app().exitCode() && command.front() != "restart") throw Failure("the app has exited");
+  allowInterruption();
   word->run(*this, {command.begin() + 1, command.end()});
   checkAssets();
 }
@@ -63,6 +65,13 @@ void Driver::checkAssets() {
   std::string all;
   for (const std::string& message : simulation_.missingAssets()) all += (all.empty() ? "" : "; ") + message;
   if (!all.empty()) throw Failure(all);
+}
+
+void Driver::allowInterruption() {
+  if (!onInterruption || rt::app().stage().pressed()) return;
+  auto handler = std::exchange(onInterruption, {});
+  handler();
+  onInterruption = std::move(handler);
 }
 
 void Driver::frames(int count) {
@@ -76,6 +85,7 @@ void Driver::waitFor(const std::string& what, const std::function<bool()>& done,
   for (int waited = 0; !done(); ++waited) {
     if (waited >= maxFrames) throw Failure("gave up waiting for " + what);
     frames();
+    allowInterruption();
   }
 }
 
@@ -84,6 +94,7 @@ rt::Point Driver::aimAt(const Target& target) {
   for (int waited = 0; waited <= kPatience; ++waited) {
     if (const auto point = BusyCheck::anyHolds() ? std::nullopt : target.reach()) return *point;
     frames();
+    allowInterruption();
   }
   throw Failure(BusyCheck::anyHolds() ? "the game stays busy" : target.whyOutOfReach());
 }

@@ -45,10 +45,15 @@ class Driver {
   /// Takes each line that a word prints.
   std::function<void(const std::string& line)> print = [](const std::string&) {};
 
+  /// Deals with whatever may get in the way at any moment. It runs before each command and in each frame of a
+  /// wait, but not within itself.
+  std::function<void()> onInterruption;
+
   // What words are made of.
 
   rt::Simulation& simulation() { return simulation_; }
   void frames(int count = 1);
+  void allowInterruption();
   /// Runs frames until `done` holds, or fails with "gave up waiting for" and `what`.
   void waitFor(const std::string& what, const std::function<bool()>& done, int maxFrames = kPatience);
   /// Waits until the game is calm and a press would reach the target, and says where to press.

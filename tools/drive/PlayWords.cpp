@@ -62,6 +62,7 @@ void tapThrough(Driver& driver) {
     for (int taps = 0; currentRow() == row; ++taps) {
       if (taps > Driver::kPatience) throw Failure(section + " hangs at the row " + row->text);
       tapText(driver);
+      driver.allowInterruption();
     }
   }
 }
@@ -258,6 +259,7 @@ void finish(Driver& driver, const Arguments& arguments) {
     if (idle >= kLongestWait) throw Failure(toOffer ? "no after-story is offered" : "the stage does not end");
     if (getOn(driver)) idle = 0;
     driver.frames();
+    driver.allowInterruption();
   }
 }
 
