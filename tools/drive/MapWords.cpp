@@ -5,6 +5,7 @@
 #include "game/scene/map/SelectScene.h"
 #include "game/shell/Main.h"
 #include "game/shell/SceneController.h"
+#include "runtime/Simulation.h"
 
 namespace tovra::drive {
 namespace {
@@ -44,6 +45,7 @@ void pin(Driver& driver, const Arguments& arguments) {
     throw Failure("the map does not offer stage " + arguments[0] +
                   (offered ? "; its place offers stage " + std::to_string(offered) : ""));
   }
+  driver.simulation().startedSounds().clear();  // a walkthrough expects nothing of earlier stages
   driver.tap(Target("mc_pin" + std::to_string(place)));
   driver.waitFor("stage " + arguments[0] + " to start",
                  [] { return game().sceneController->getStartClass() == SceneClass::GameScene; });
