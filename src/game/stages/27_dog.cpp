@@ -1,0 +1,93 @@
+// Stage 27, the ward. The paw prints on the dog's cushion and his programme of tricks open the toy box. Its
+// ball gets him off the bed for a moment, and the fragment was under him.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { kCushion = 1, kBall = 2 };
+
+class STAGE_DOG : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1, .props = {"mc_cushion"}, .shine = false},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_cushion"},
+                   .shine = false,
+                   .talks = {Client2},
+                   .zooms = {1, 3},
+                   .items = {kCushion}},
+        .puzzle2 = {.client1 = 2, .client2 = 3, .shine = true, .talks = {Client2}, .zooms = {1, 3}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
+        .afterStory = {.shine = false},
+    };
+  }
+
+  void scenarioNazotokiDeployment() override {
+    if (std::exchange(pro().notifyStageChange, 0)) nazotokiChangeFlg = true;
+    nazotokiChangeFlg ? scenarioNazotoki2Deployment() : STAGE_BASE::scenarioNazotokiDeployment();
+  }
+
+  void scenarioNazotoki2Deployment() override {
+    STAGE_BASE::scenarioNazotoki2Deployment();
+    cushionMC.setVisible(cushionFlg);
+    kakeraHitAreaMC->show();
+  }
+
+ private:
+  static constexpr int kFetchTalk = 2;
+
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    kakeraHitAreaMC->hide();
+  }
+
+  int gateTalk(Character /*client*/, int talk) override {
+    if (std::exchange(pro().notifyStageGetItem, 0)) itemGetKeyFlg = true;
+    return talk == kFetchTalk && !itemGetKeyFlg ? talk - 1 : talk;
+  }
+
+  void onItemGet(int itemNo) override {
+    STAGE_BASE::onItemGet(itemNo);
+    cushionFlg = false;
+    cushionMC.hide();
+  }
+
+  rt::Clip& cushionMC = clip("mc_cushion");
+  bool cushionFlg = true;          ///< the cushion still lies on the floor
+  bool nazotokiChangeFlg = false;  ///< the dog has left the bed
+};
+RT_CLIP_CLASS(STAGE_DOG);
+
+/// The toy box.
+class KAKUDAI_DOG_1 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+ private:
+  void onItemGet(int itemNo) override {
+    InnerBox::onItemGet(itemNo);
+    pro().notifyStageGetItem = kBall;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_DOG_1);
+
+TOVRA_DIAL(GIMMIC_DOG, "DOG", 1, 5);
+
+/// Sixteen patches, each blank or showing a trick.
+class KAKUDAI_DOG_2 : public DialLock {
+ public:
+  explicit KAKUDAI_DOG_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_button#",
+                          .answer = {1, 1, 1, 5, 2, 1, 1, 1, 1, 1, 4, 1, 1, 3, 1, 1},
+                          .buttons = {"mc_button#", kNoShrink},
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_DOG_2);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,266 @@
+// Stage 28, the hospital at night. The player runs down the corridor, past the ghost on whichever side it is
+// not. At the far end a face on a box weeps from one eye or the other.
+#include "game/puzzle/Stage.h"
+#include "runtime/App.h"
+
+namespace tovra {
+namespace {
+
+/// Also the numbers of the buttons and of the ghosts.
+enum Side { kNeither = 0, LEFT_NUM = 1, RIGHT_NUM = 2 };
+
+class STAGE_GHOST : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1},
+        .puzzle = {.client1 = 2, .client2 = 1, .talks = {Client1, Client2}},
+        .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .kakera = true},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_GHOST);
+
+/// The ghost: it looms on one side, and its eyes tell whether the player got past.
+class GIMMIC_GHOST : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void startInit() override {
+    gotoAndStop(1);
+    ghostMC.setAllVisible(false);
+    trueEye.hide();
+    falseEye.hide();
+  }
+
+  void play_DispAnim(int side) {
+    startInit();
+    ghostMC.setVisible(side, true);
+    gotoAndPlay("DISP_START");
+  }
+  bool isAnim() const { return !reached("DISP_END"); }
+  void play_HideAnim() { gotoAndPlay("EYE_START"); }
+
+  /// Whether a player who takes that side runs into the ghost.
+  bool gimmicCheck(int side) {
+    const bool met = ghostMC[side]->visible();
+    falseEye.setVisible(met);
+    trueEye.setVisible(!met);
+    return met;
+  }
+
+ private:
+  const OptionalClips ghostMC{this, "mc_ghost#"};
+  rt::Clip& trueEye = clip("mc_trueEye");
+  rt::Clip& falseEye = clip("mc_falseEye");
+};
+RT_CLIP_CLASS(GIMMIC_GHOST);
+
+/// The corridor: five safe stretches within seven reach its end.
+class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_GHOST_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { notifyParentNonClose = true; }
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    Tutility::toEnabled(ghostMC, false);
+    buttons.each(
+        [this](int side, rt::Clip& button) { makeButton(button, [this, side] { buttonFlg = side; }); });
+    kakudaiHitAreaHide(kBoxView);
+    restart();
+  }
+
+  void dispReset() override {
+    if (!hakoClearedFlag) restart();
+  }
+
+  bool play_loop() override {
+    step(std::exchange(buttonFlg, 0));
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  enum class Run {
+    STAT_END = 6,
+    STAT_START = 100,
+    STAT_BUTTON_STAY = 101,  ///< the player chooses a side
+    STAT_STAGE_ANIM = 102,   ///< and runs
+    STAT_GHOST_ANIM = 103,   ///< the ghost is appearing
+    STAT_TALK = 104,
+    STAT_GALL = 105,       ///< the goal is reached
+    STAT_STOP = 106,       ///< the way is barred
+    STAT_GHOST_EYE = 107,  ///< the ghost looks, or does not
+  };
+  enum Talk { kFirstTry = 1, kArrived = 2, kStopped = 3, kNextTry = 4 };
+  static constexpr int CLEAR_MAX = 4, FALSE_NUM = 6;
+  static constexpr int kBoxView = 2;
+
+  bool won() const { return clearNum > CLEAR_MAX; }
+  bool lost() const { return !won() && tapNum > FALSE_NUM; }
+  /// The corridor swings away from the side that was pressed.
+  std::string runLabel(const char* point) const {
+    return (lrFlg == LEFT_NUM ? "RIGHT_" : "LEFT_") + std::string(point);
+  }
+
+  void restart() {
+    state = Run::STAT_START;
+    tapNum = clearNum = 0;
+    buttons.setAllVisible(true);
+    setButtonsEnabled(false);
+    gallMC.hide();
+    stopMC.hide();
+    roukaMC.gotoAndStop(1);
+    ghostMC.startInit();
+  }
+
+  void step(int pressed) {
+    switch (state) {
+      case Run::STAT_START:
+        notifyParentTalkFlg = isRestart ? kNextTry : kFirstTry;
+        state = Run::STAT_TALK;
+        break;
+      case Run::STAT_TALK:
+        if (!std::exchange(pro().notifyGimmicStart, 0)) break;
+        state = Run::STAT_GHOST_ANIM;
+        ghostDisp();
+        break;
+      case Run::STAT_GHOST_ANIM:
+        if (!ghostMC.isAnim()) state = Run::STAT_BUTTON_STAY;
+        break;
+      case Run::STAT_BUTTON_STAY:
+        setButtonsEnabled(pressed == kNeither);
+        if (pressed != kNeither) choose(pressed);
+        break;
+      case Run::STAT_GHOST_EYE:
+        if (ghostMC.reached("EYE_END")) startRunning();
+        break;
+      case Run::STAT_STAGE_ANIM:
+        keepRunning();
+        break;
+      case Run::STAT_GALL:
+      case Run::STAT_STOP:
+        endRun();
+        break;
+      case Run::STAT_END:
+        break;
+    }
+  }
+
+  /// Left, right or no ghost, equally often. With none there is nothing to wait for.
+  void ghostDisp() {
+    const int side = static_cast<int>(rt::app().random() * (RIGHT_NUM + 1));
+    ghostMC.setVisible(side != kNeither);
+    if (side == kNeither) {
+      state = Run::STAT_BUTTON_STAY;
+    } else {
+      ghostMC.play_DispAnim(side);
+    }
+  }
+
+  void choose(int side) {
+    lrFlg = side;
+    ++tapNum;
+    if (!ghostMC.visible()) {
+      ++clearNum;
+      return startRunning();
+    }
+    if (!ghostMC.gimmicCheck(side)) ++clearNum;
+    ghostMC.play_HideAnim();
+    state = Run::STAT_GHOST_EYE;
+  }
+
+  void startRunning() {
+    roukaMC.gotoAndPlay(runLabel("START"));
+    playSE("SE_RUN");
+    pastMidpoint = false;
+    state = Run::STAT_STAGE_ANIM;
+  }
+
+  /// The corridor runs on under the menu while the view stands still, so a label may already lie behind.
+  void keepRunning() {
+    if (!pastMidpoint && roukaMC.reached(runLabel("MID"))) {
+      pastMidpoint = true;
+      showNextStretch();
+    } else if (roukaMC.reached(runLabel("END"))) {
+      state = won() ? Run::STAT_GALL : lost() ? Run::STAT_STOP : Run::STAT_GHOST_ANIM;
+    }
+  }
+
+  void showNextStretch() {
+    ghostMC.hide();
+    hakoClearedFlag = won();
+    gallMC.setVisible(won());
+    stopMC.setVisible(lost());
+    if (!won() && !lost()) ghostDisp();
+  }
+
+  void endRun() {
+    buttons.setAllVisible(false);
+    state = Run::STAT_END;
+    notifyParentTalkFlg = won() ? kArrived : kStopped;
+    if (won()) return kakudaiHitAreaView(kBoxView);
+    notifyParentStopObj = 1;
+    isRestart = true;
+  }
+
+  /// The arrows are dim while a press would be lost.
+  void setButtonsEnabled(bool enabled) {
+    constexpr double kDim = 0.35;
+    buttons.each([enabled](int, rt::Clip& button) {
+      Tutility::toEnabled(button, enabled);
+      button.setAlpha(enabled ? 1 : kDim);
+    });
+  }
+
+  rt::Clip& roukaMC = clip("mc_rouka");
+  rt::Clip& gallMC = roukaMC.clip("mc_goal");
+  rt::Clip& stopMC = roukaMC.clip("mc_stop");
+  GIMMIC_GHOST& ghostMC = roukaMC.child<GIMMIC_GHOST>("mc_ghost");
+  const OptionalClips buttons{this, "mc_button#"};
+  Run state = Run::STAT_START;
+  int clearNum = 0, tapNum = 0;  ///< safe stretches, and all stretches, of this run
+  int lrFlg = kNeither;          ///< the side last taken
+  bool pastMidpoint = false;
+  bool isRestart = false;
+};
+RT_CLIP_CLASS(KAKUDAI_GHOST_1);
+
+/// The box with the weeping face, and a button under each eye.
+class KAKUDAI_GHOST_2 : public PressSequence {
+ public:
+  explicit KAKUDAI_GHOST_2(const rt::Layout& layout)
+      : PressSequence(layout, {.answer = {RIGHT_NUM, LEFT_NUM, LEFT_NUM, RIGHT_NUM, LEFT_NUM, RIGHT_NUM},
+                               .buttons = {"mc_button#"}}) {
+    notifyParentNoBackFlg = true;
+  }
+
+  bool play_loop() override {
+    if (eyeMCs.currentLabel() == "ANIM_END") {
+      eyeMCs.gotoAndStop(1);
+      eyeDerayCnt = 0;
+    }
+    if (eyeDerayCnt && ++*eyeDerayCnt > EYE_ANIM_DERAY) {
+      eyeMCs.gotoAndPlay(1);
+      eyeDerayCnt.reset();
+    }
+    return PressSequence::play_loop();
+  }
+
+ private:
+  static constexpr int EYE_ANIM_DERAY = 72;
+
+  void onSolved() override {
+    PressSequence::onSolved();
+    eyeMCs.gotoAndStop(1);
+    eyeDerayCnt.reset();
+  }
+
+  rt::Clip& eyeMCs = clip("mc_eye");
+  std::optional<int> eyeDerayCnt;  ///< counts while the face rests between two fits of weeping
+};
+RT_CLIP_CLASS(KAKUDAI_GHOST_2);
+
+}  // namespace
+}  // namespace tovra

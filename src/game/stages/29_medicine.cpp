@@ -1,0 +1,156 @@
+// Stage 29, the ward. Her medicine notebook opens her box and says in which order its medicines are taken.
+// Once she has had the first of them, his box can be looked into. It has no lock.
+#include "game/puzzle/PictureTile.h"
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { kNotebook = 1, kMedicine = 2 };
+enum HostTalk { kBoxOpened = 1, kInOrder = 2, kNotebookOpened = 3 };
+
+bool medicineTaken() { return pro().notifyStageGetItem == kMedicine; }
+
+class STAGE_MEDICINE : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_techo"}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako", "mc_techo"},
+                   .talks = {Client2},
+                   .zooms = {1},
+                   .items = {kNotebook}},
+        .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true},
+    };
+  }
+
+ private:
+  static constexpr int kToastTalk = 3;
+  static constexpr int kHisBox = 3;
+
+  int gateTalk(Character /*client*/, int talk) override {
+    if (talk < kToastTalk) return talk;
+    if (!medicineTaken()) return kToastTalk - 1;
+    kakudaiHitAreaDisp(kHisBox);
+    return talk;
+  }
+
+  void onItemGet(int itemNo) override {
+    STAGE_BASE::onItemGet(itemNo);
+    clip("mc_techo").hide();
+  }
+};
+RT_CLIP_CLASS(STAGE_MEDICINE);
+
+struct GIMMIC_MEDICINE_1 : PictureTile {
+  explicit GIMMIC_MEDICINE_1(const rt::Layout& layout) : PictureTile(layout, "BMP_MEDICINESTR_") {}
+};
+RT_CLIP_CLASS(GIMMIC_MEDICINE_1);
+
+/// Her box. It holds four medicines, which change places two at a time.
+class KAKUDAI_MEDICINE_1 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  void checkPrearrangedItems() override {
+    InnerBox::checkPrearrangedItems();
+    for (int place = 1; place <= BUTTON_NUM; ++place) {
+      tile(place).changeNo(buttonState[place - 1]);
+      tile(place).hide();
+      onKeyedTap(tile(place), place, [this, place] { buttonFlg = place; });
+    }
+    marks.setAllVisible(false);
+  }
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    for (auto* piece : tiles) piece->show();
+    notifyParentTalkFlg = kBoxOpened;
+  }
+
+  bool play_loop() override {
+    const int place = std::exchange(buttonFlg, 0);
+    if (medicineTaken()) tile(1).hide();
+    if (buttonState != anserVec) {
+      if (place > 0) pick(place);
+    } else if (endDerayCnt <= END_DERAY && ++endDerayCnt > END_DERAY) {
+      notifyParentTalkFlg = kInOrder;
+    }
+    return InnerBox::play_loop();
+  }
+
+ private:
+  static constexpr int BUTTON_NUM = 4;
+  static constexpr int END_DERAY = 12;
+  using Order = std::array<int, BUTTON_NUM>;
+  static constexpr Order anserVec{14, 11, 12, 13};
+
+  PictureTile& tile(int place) const { return *tiles[place - 1]; }
+
+  void pick(int place) {
+    if (firstNum > 0) return tradeNum(std::exchange(firstNum, 0), place);
+    firstNum = place;
+    marks.setVisible(place, true);
+  }
+
+  void tradeNum(int first, int second) {
+    std::swap(buttonState[first - 1], buttonState[second - 1]);
+    for (const int place : {first, second}) tile(place).changeNo(buttonState[place - 1]);
+    marks.setVisible(first, false);
+    playSE("SE_DRAG_SHAKE");
+    for (auto* piece : tiles) piece->setInputEnabled(buttonState != anserVec);
+  }
+
+  const std::vector<PictureTile*> tiles = numberedChildren<PictureTile>(*this, "mc_button#", BUTTON_NUM);
+  const OptionalClips marks{this, "mc_gray#"};
+  Order buttonState{11, 12, 13, 14};
+  int firstNum = 0;     ///< the place that waits for its partner
+  int endDerayCnt = 0;  ///< steps since the order came right
+};
+RT_CLIP_CLASS(KAKUDAI_MEDICINE_1);
+
+TOVRA_DIAL(GIMMIC_MEDICINE_2, "MEDICINE", 1, 10);
+
+/// The tablets that she could stop in January, February and March.
+class KAKUDAI_MEDICINE_2 : public DialLock {
+ public:
+  explicit KAKUDAI_MEDICINE_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_button#",
+                          .answer = {3, 7, 10},
+                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"},
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_MEDICINE_2);
+
+/// His box.
+class KAKUDAI_MEDICINE_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(*closeMC, [this] { notifyParentClearFlg = 1; });
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_MEDICINE_3);
+
+/// The notebook, which stays open once it has been opened.
+class ITEM_MEDICINE_1 : public FlipItem {
+ public:
+  using FlipItem::FlipItem;
+
+ private:
+  void flip(bool open) override {
+    if (!open) return;
+    FlipItem::flip(open);
+    notifyParentTalkFlg = kNotebookOpened;
+  }
+};
+RT_CLIP_CLASS(ITEM_MEDICINE_1);
+
+}  // namespace
+}  // namespace tovra

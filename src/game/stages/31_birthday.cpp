@@ -1,0 +1,203 @@
+// Stage 31, the classroom. The flags from a cracker open the knife's case. The cake is cut across and turned
+// out on a mat that is printed as a clock, where the fruit inside it gives the code of the present.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { kCracker = 1, kKnife = 2, kDish = 3, kFlags = 4 };
+enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2 };
+
+class STAGE_BIRTHDAY : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    const std::vector<std::string_view> laidTable{"mc_cake2", "mc_hako", "mc_dish", "mc_knife"};
+    return {
+        .story = {.host = 1, .client1 = 1, .props = laidTable},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = laidTable,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3, 5, 6}},
+        .epilogue =
+            {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
+    };
+  }
+
+  void scenario2Deployment() override {
+    STAGE_BASE::scenario2Deployment();
+    cakeMC1.gotoAndStop("ANIM_END");
+  }
+
+  /// The plate is on the cake: over it goes.
+  void stopStageObj() override {
+    dishMC.hide();
+    cakeMC2.show();
+    cakeMC2.gotoAndPlay("ANIM_START");
+    setTappable(false);
+  }
+
+  bool play_loop() override {
+    if (cakeMC2.visible() && cakeMC2.currentLabel() == "ANIM_END") {
+      cakeMC2.hide();
+      cakeMC1.show();
+      cakeMC1.gotoAndPlay("ANIM_START");
+      animFlg = true;
+    }
+    if (animFlg && cakeMC1.currentLabel() == "ANIM_END") {
+      animFlg = false;
+      pro().BIRTHDAY_MAT_FLG = 1;
+      setTappable(true);
+    }
+    if (std::exchange(pro().BIRTHDAY_DISH_FLG, 0)) dishMC.hide();
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().BIRTHDAY_MAT_FLG = pro().BIRTHDAY_DISH_FLG = 0;
+    pro().BIRTHDAY_CAKE_CUT = pro().BIRTHDAY_CAKE_CUT_FLG = 0;
+    STAGE_BASE::remove();
+  }
+
+ private:
+  void setTappable(bool tappable) {
+    for (const Character who : {Client1, Client2}) tappable ? hitAreaDisp(who) : hitAreaHide(who);
+    kakudaiHitAreas.each([tappable](int, rt::Clip& area) { area.setInputEnabled(tappable); });
+  }
+
+  rt::Clip& dishMC = clip("mc_dish");
+  rt::Clip& cakeMC2 = clip("mc_cake2");  ///< the cake as it is lifted and turned
+  rt::Clip& cakeMC1 = clip("mc_cake1");  ///< and as it comes down on the mat
+  bool animFlg = false;
+};
+RT_CLIP_CLASS(STAGE_BIRTHDAY);
+
+TOVRA_DIAL(GIMMIC_BIRTHDAY_1, "BIRTHDAY_A_", 0, 11);
+
+/// The present's lock: the hour at which each fruit lies.
+class KAKUDAI_BIRTHDAY_2 : public DialLock {
+ public:
+  explicit KAKUDAI_BIRTHDAY_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_button#",
+                          .answer = {2, 4, 7, 10},
+                          .guard = Guard::AfterStep,
+                          .buttons = {"mc_button#", kNoShrink}}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_2);
+
+TOVRA_DIAL(GIMMIC_BIRTHDAY_2, "BIRTHDAY_B_", 1, 8);
+
+/// The lock of the knife's case: the stars on each flag.
+class KAKUDAI_BIRTHDAY_4 : public DialLock {
+ public:
+  explicit KAKUDAI_BIRTHDAY_4(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {5, 6, 4, 3, 2},
+                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_4);
+
+/// The mat, with the plate on it and later the cake.
+class KAKUDAI_BIRTHDAY_5 : public FindView {
+ public:
+  using FindView::FindView;
+
+  void dispReset() override {
+    FindView::dispReset();
+    clip("mc_cake").setVisible(pro().BIRTHDAY_MAT_FLG);
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    FindView::onItemGet(itemNo);
+    pro().BIRTHDAY_DISH_FLG = 1;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_5);
+
+/// The cake. It is a box to the pop-up: shut while whole, open once cut.
+class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    if (std::exchange(pro().BIRTHDAY_CAKE_CUT, 0)) {
+      notifyParentClearFlg = notifyParentNotClearFlg = 1;
+      playSE("SE_KNIFE_CUT");
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    if (!isItemUse(kDish)) return;
+    openMC->hide();
+    coverMC.hide();
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kDish && !openMC->visible()) return false;
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    notifyParentTalkFlg = itemNo == kKnife ? kKnifeOnCake : kDishOnCake;
+    if (itemNo == kDish) {
+      coverMC.show();
+      notifyParentStopObj = kNoZoomArea;
+      playSE("SE_DISH");
+    }
+    return true;
+  }
+
+ private:
+  /// The pop-up is to close after the talk, but no zoom area to retire: the scene has none of this number.
+  static constexpr int kNoZoomArea = 2;
+
+  rt::Clip& coverMC = clip("mc_dish");
+};
+RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_6);
+
+/// The cracker: one tap draws its string, the next sets it off, and the third picks up what flew out.
+class ITEM_BIRTHDAY_1 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onKeyedTap(*itemMC, 0, [this] { tapped = true; });
+    showLook();
+  }
+
+  void play_loop() override {
+    if (!std::exchange(tapped, false) || itemState == STAT_OPEN) return;
+    itemState = static_cast<State>(static_cast<int>(itemState) + 1);
+    showLook();
+    if (itemState == STAT_PLAY) {
+      playingMC.gotoAndPlay(1);
+      playSE("SE_CRACKER");
+    } else if (itemState == STAT_OPEN) {
+      notifyParentItemGetFlg = kFlags;
+      notifyParentItemUseFlg = kCracker;
+    }
+  }
+
+ private:
+  enum class State { STAT_CLOSE = 1, STAT_LONG = 2, STAT_PLAY = 3, STAT_OPEN = 4 };
+  using enum State;
+
+  void showLook() {
+    closeMC->setVisible(itemState == STAT_CLOSE);
+    longMC.setVisible(itemState == STAT_LONG);
+    playingMC.setVisible(itemState >= STAT_PLAY);
+  }
+
+  rt::Clip& longMC = itemMC->clip("mc_long");
+  rt::Clip& playingMC = itemMC->clip("mc_playing");
+  State itemState = STAT_CLOSE;
+  bool tapped = false;
+};
+RT_CLIP_CLASS(ITEM_BIRTHDAY_1);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,243 @@
+// Stage 32, the hospital's lobby. The emergency light's battery brings the remote control to life, and the
+// television shows a word chain whose three missing pictures open the side door.
+#include <algorithm>
+
+#include "game/puzzle/PictureTile.h"
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { ITEM_DENCHI = 1, ITEM_REMOCON = 2, ITEM_LIGHT = 3 };
+
+class STAGE_OUT : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_remocon", "mc_light"}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_remocon", "mc_light"},
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3, 4},
+                   .items = {ITEM_REMOCON}},
+        .epilogue =
+            {.host = 2, .client1 = 3, .client2 = 1, .props = {"mc_display", "mc_light"}, .kakera = true},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    itemGetKeyNo = ITEM_LIGHT;
+  }
+
+  /// The light is only borrowed: the epilogue has it back on the wall.
+  bool play_loop() override {
+    if (std::exchange(itemGetKeyFlg, false)) clip("mc_light").hide();
+    if (std::exchange(pro().OUT_DISPLAY_FLG, 0)) clip("mc_display").show();
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().OUT_DISPLAY_FLG = pro().notifyGimmicKeyFlg = 0;
+    STAGE_BASE::remove();
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    STAGE_BASE::onItemGet(itemNo);
+    clip("mc_remocon").hide();
+  }
+};
+RT_CLIP_CLASS(STAGE_OUT);
+
+struct GIMMIC_OUT : PictureTile {
+  explicit GIMMIC_OUT(const rt::Layout& layout) : PictureTile(layout, "BMP_OUT_STR_") {}
+};
+RT_CLIP_CLASS(GIMMIC_OUT);
+
+/// The door's panel: three of nine pictures, in any order.
+class KAKUDAI_OUT_2 : public Lock {
+ public:
+  explicit KAKUDAI_OUT_2(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {}
+
+  void checkPrearrangedItems() override {
+    Lock::checkPrearrangedItems();
+    for (int no = 1; no <= BUTTON_NUM; ++no) child<PictureTile>(numbered("mc_button#", no)).changeNo(no);
+    addButtons({"mc_button#", kButtonShrink, "SE_SWITCH_ON"}, BUTTON_NUM);
+    trueLampMC.hide();
+    falseLampMC.hide();
+    gimmicReset();
+  }
+
+  bool play_loop() override {
+    if (falseLampMC.visible() && falseLampMC.currentLabel() == "ANIM_END") {
+      falseLampMC.hide();
+      setButtonsEnabled(true);
+    }
+    if (const int pressed = std::exchange(tapFlg, 0)) {
+      tapList.push_back(pressed);
+      lampMC.setVisible(std::ssize(tapList), true);
+    }
+    if (tapList.size() == kAnswer.size()) judge();
+    return Lock::play_loop();
+  }
+
+  void gimmicReset() override {
+    lampMC.setAllVisible(false);
+    tapList.clear();
+  }
+
+ private:
+  static constexpr int BUTTON_NUM = 9;
+  static constexpr std::array kAnswer{5, 6, 7};
+
+  void onButton(int number) override { tapFlg = number; }
+
+  void judge() {
+    if (std::ranges::is_permutation(tapList, kAnswer)) {
+      trueLampMC.show();
+      return onSolved();
+    }
+    falseLampMC.show();
+    falseLampMC.gotoAndPlay("ANIM_START");
+    gimmicReset();
+    setButtonsEnabled(false);
+    playSE("SE_MISS_LOW");
+  }
+
+  const OptionalClips lampMC{this, "mc_lamp#"};
+  rt::Clip& trueLampMC = clip("mc_trueLamp");
+  rt::Clip& falseLampMC = clip("mc_falseLamp");
+  std::vector<int> tapList;
+  int tapFlg = 0;
+};
+RT_CLIP_CLASS(KAKUDAI_OUT_2);
+
+/// The television.
+class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    displayMC.hide();
+    remoconMC.hide();
+    onTap(bgMC, [this] { notifyParentTalkFlg = 1; });
+  }
+
+  /// Only the remote has a drop area.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!pro().notifyGimmicKeyFlg || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    displayMC.show();
+    displayMC.gotoAndPlay(1);
+    remoconMC.show();
+    bgMC.setInputEnabled(false);
+    pro().notifyGimmicKeyFlg = 0;
+    pro().OUT_DISPLAY_FLG = 1;
+    playSE("SE_MONITOR_ON");
+    return true;
+  }
+
+ private:
+  rt::Clip& bgMC = clip("mc_bg");
+  rt::Clip& displayMC = clip("mc_display");
+  rt::Clip& remoconMC = clip("mc_remocon");
+};
+RT_CLIP_CLASS(KAKUDAI_OUT_3);
+
+/// The remote control. It turns over, and the lid on its back comes off.
+class ITEM_OUT_2 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onTap(omoteMC, [this] { tapped = Tap::TAP_OMOTE; });
+    onTap(uraMCs.clip("mc_uraura"), [this] { tapped = Tap::TAP_URA; });
+    onTap(futaOpenMC, [this] { tapped = Tap::TAP_FUTA_OPEN; });
+    onTap(futaCloseMC, [this] { tapped = Tap::TAP_FUTA_CLOSE; });
+    showBack(false);
+    showLidOpen(false);
+    denchiMC.hide();
+  }
+
+  void play_loop() override {
+    const Tap tap = std::exchange(tapped, Tap::None);
+    if (tap == Tap::TAP_OMOTE || tap == Tap::TAP_URA) showBack(tap == Tap::TAP_OMOTE);
+    if (tap == Tap::TAP_FUTA_OPEN || tap == Tap::TAP_FUTA_CLOSE) showLidOpen(tap == Tap::TAP_FUTA_CLOSE);
+    if (tap == Tap::TAP_FUTA_CLOSE) playSE("SE_CAP");
+  }
+
+  /// Only the battery has a drop area.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!uraMCs.visible() || !futaOpenMC.visible() || !ITEM_BASE::isHitTestItem(itemNo, obj)) return false;
+    denchiMC.show();
+    pro().notifyGimmicKeyFlg = 1;
+    return true;
+  }
+
+ private:
+  /// Which part was tapped: the front, the back, the open lid or the shut one.
+  enum class Tap { None = 0, TAP_OMOTE = 1, TAP_URA = 2, TAP_FUTA_OPEN = 3, TAP_FUTA_CLOSE = 4 };
+
+  void showBack(bool back) {
+    uraMCs.setVisible(back);
+    omoteMC.setVisible(!back);
+  }
+
+  void showLidOpen(bool open) {
+    futaOpenMC.setVisible(open);
+    futaCloseMC.setVisible(!open);
+  }
+
+  rt::Clip& omoteMC = itemMC->clip("mc_omote");
+  rt::Clip& uraMCs = itemMC->clip("mc_ura");
+  rt::Clip& futaOpenMC = uraMCs.clip("mc_futaOpen");
+  rt::Clip& futaCloseMC = uraMCs.clip("mc_futaClose");
+  rt::Clip& denchiMC = uraMCs.clip("mc_denchi");
+  Tap tapped = Tap::None;
+};
+RT_CLIP_CLASS(ITEM_OUT_2);
+
+/// The emergency light. Its cap comes off, and then its battery out.
+class ITEM_OUT_3 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onTap(capMC, [this] { tapped = Tap::TAP_CAP; });
+    onTap(itemGetArea, [this] { tapped = Tap::TAP_ITEMGET; });
+    lightMC.hide();
+    itemGetArea.hide();
+  }
+
+  void play_loop() override {
+    const Tap tap = std::exchange(tapped, Tap::None);
+    if (tap == Tap::TAP_CAP) {
+      capMC.hide();
+      lightMC.show();
+      itemGetArea.show();
+      playSE("SE_CAP");
+    } else if (tap == Tap::TAP_ITEMGET) {
+      itemGetArea.hide();
+      notifyParentItemGetFlg = ITEM_DENCHI;
+      notifyParentItemUseFlg = ITEM_LIGHT;
+    }
+  }
+
+ private:
+  enum class Tap { None = 0, TAP_CAP = 1, TAP_ITEMGET = 2 };
+
+  rt::Clip& capMC = itemMC->clip("mc_lightCap");
+  rt::Clip& lightMC = itemMC->clip("mc_light");
+  rt::Clip& itemGetArea = itemMC->clip("mc_item1GetArea");
+  Tap tapped = Tap::None;
+};
+RT_CLIP_CLASS(ITEM_OUT_3);
+
+}  // namespace
+}  // namespace tovra
