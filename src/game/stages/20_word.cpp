@@ -1,0 +1,91 @@
+// Stage 20, the garden in snow. The forecasts on a sticky note, traced over the notebook's six kinds of
+// weather, draw the digits of the lock.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_WORD : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    constexpr std::string_view kWater = "SE_FOUNTAIN";
+    const std::vector<std::string_view> props{"mc_note", "mc_hako"};
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1, .props = props, .ambience = kWater},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = props,
+                   .ambience = kWater,
+                   .talks = {Client2},
+                   .zooms = {1, 3}},
+        .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true, .ambience = kWater},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_WORD);
+
+TOVRA_DIAL(GIMMIC_WORD, "WORD", 0, 9);
+
+class KAKUDAI_WORD_2 : public DialLock {
+ public:
+  explicit KAKUDAI_WORD_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {5, 1, 0, 8},
+                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"}}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_WORD_2);
+
+/// The notebook, which opens and shuts. The sticky note is inside.
+class KAKUDAI_WORD_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(*closeMC, [this] { buttonFlg = TAP_CLOSE; });
+    onTap(*openMC, [this] { buttonFlg = TAP_OPEN; });
+    showNotebook();
+  }
+
+  bool play_loop() override {
+    if (const int tapped = std::exchange(buttonFlg, 0)) {
+      closeFlg = tapped == TAP_OPEN;
+      showNotebook();
+      playSE(closeFlg ? "SE_PAGE_CLOSE" : "SE_PAGE_OPEN");
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    showNotebook();
+  }
+
+ protected:
+  void onItemGet(int itemNo) override {
+    KAKUDAI_BASE::onItemGet(itemNo);
+    itemFlg = false;
+    itemMC.hide();
+  }
+
+ private:
+  enum { TAP_CLOSE = 1, TAP_OPEN = 2 };  ///< which look was tapped
+  static constexpr int kStickyNote = 1;
+
+  void showNotebook() {
+    const bool noteShows = !closeFlg && itemFlg;
+    showBox(!closeFlg);
+    itemMC.setVisible(noteShows);
+    itemGetAreas.setActive(kStickyNote, noteShows);
+  }
+
+  rt::Clip& itemMC = clip("mc_husen");
+  bool closeFlg = true;
+  bool itemFlg = true;  ///< the note has not been taken
+};
+RT_CLIP_CLASS(KAKUDAI_WORD_3);
+
+}  // namespace
+}  // namespace tovra
