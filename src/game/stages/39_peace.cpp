@@ -1,0 +1,362 @@
+// Stage 39, the ward. With the room darkened, three lights throw a shadow play, and with those out as well
+// the stickers on the ceiling glow. The stickers open the box of scissors; the play opens the boy's present.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum HostTalk { kTooDark = 1, kTiedUp = 3 };
+enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
+
+bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
+
+class STAGE_PEACE : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_scissors", "mc_lightSeal"}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako", "mc_scissors", "mc_lightSeal"},
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3, 6, 7, 8}},
+        .epilogue = {.host = 2,
+                     .client1 = 3,
+                     .client2 = 3,
+                     .props = {"mc_lightSeal", "mc_lightsOut", "mc_starlight"},
+                     .kakera = true},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    blackStage.hide();
+    blackStage.gotoAndStop("ANIM_START");
+  }
+
+  void scenarioNazotokiDeployment() override {
+    STAGE_BASE::scenarioNazotokiDeployment();
+    pro().PEACE_STAGE_STAT = Pro::PEACE_STAT_LIGHT;
+  }
+
+  bool play_loop() override {
+    Pro& p = pro();
+    if (std::exchange(roomIsDark() ? p.PEACE_STAGE_ON_FLG : p.PEACE_STAGE_OFF_FLG, 0))
+      changeState(!roomIsDark());
+    if (blackStage.reached("HIDE_END")) blackStage.hide();
+    switchLight(curtainLight, p.PEACE_CURTAIN_LIGHT_OFF_FLG, p.PEACE_CURTAIN_LIGHT_ON_FLG);
+    switchLight(stageLight, p.PEACE_STAGE_LIGHT_OFF_FLG, p.PEACE_STAGE_LIGHT_ON_FLG);
+    switchLight(deskLight, p.PEACE_DESK_LIGHT_OFF_FLG, p.PEACE_DESK_LIGHT_ON_FLG);
+    clip("mc_leftCurtain").setVisible(!curtainLight.visible());
+    showSeal();
+    if (roomIsDark() && (kakudaiFlg == kScissorsBox || kakudaiFlg == kPresent)) {
+      kakudaiFlg = 0;
+      notifyParentTalkFlg = kTooDark;
+    }
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    Pro& p = pro();
+    p.PEACE_STAGE_STAT = Pro::PEACE_STAT_LIGHT;
+    p.PEACE_STAGE_ON_FLG = p.PEACE_STAGE_OFF_FLG = 0;
+    p.PEACE_CURTAIN_LIGHT_ON_FLG = p.PEACE_CURTAIN_LIGHT_OFF_FLG = 0;
+    p.PEACE_STAGE_LIGHT_ON_FLG = p.PEACE_STAGE_LIGHT_OFF_FLG = 0;
+    p.PEACE_DESK_LIGHT_ON_FLG = p.PEACE_DESK_LIGHT_OFF_FLG = 0;
+    STAGE_BASE::remove();
+  }
+
+ private:
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    darkObj.hide();
+  }
+
+  void changeState(bool dark) {
+    pro().PEACE_STAGE_STAT = dark ? Pro::PEACE_STAT_BLACK : Pro::PEACE_STAT_LIGHT;
+    if (dark) blackStage.show();
+    blackStage.gotoAndPlay(dark ? "ANIM_START" : "HIDE_START");
+    darkObj.setVisible(dark);
+    for (const auto* name : {"mc_hako", "mc_scissors", "mc_client1_2", "mc_client2_2"})
+      clip(name).setVisible(!dark);
+  }
+
+  static void switchLight(rt::Clip& patch, int& offRequest, int& onRequest) {
+    if (std::exchange(offRequest, 0)) {
+      patch.hide();
+    } else if (std::exchange(onRequest, 0)) {
+      patch.show();
+    }
+  }
+
+  void showSeal() {
+    const bool anyLight = curtainLight.visible() || stageLight.visible() || deskLight.visible();
+    const Pro::Seal inTheDark = anyLight ? Pro::PEACE_SEAL_LIGHT : Pro::PEACE_SEAL_DARK;
+    const Pro::Seal seal = pro().PEACE_SEAL_STAT = darkObj.visible() ? inTheDark : Pro::PEACE_SEAL_NORMAL;
+    darkObj.clip("mc_seal").setVisible(seal == Pro::PEACE_SEAL_DARK);
+    darkObj.clip("mc_harfSeal").setVisible(seal == Pro::PEACE_SEAL_LIGHT);
+    clip("mc_lightSeal").setVisible(seal == Pro::PEACE_SEAL_NORMAL);
+  }
+
+  rt::Clip& blackStage = clip("mc_blackStage");
+  rt::Clip& darkObj = clip("mc_darkObj");
+  rt::Clip& curtainLight = darkObj.clip("mc_curtainLight");
+  rt::Clip& stageLight = darkObj.clip("mc_stageLight");
+  rt::Clip& deskLight = darkObj.clip("mc_deskLight");
+};
+RT_CLIP_CLASS(STAGE_PEACE);
+
+TOVRA_DIAL(GIMMIC_PEACE_1, "PEACE_1_", 1, 9);
+TOVRA_DIAL(GIMMIC_PEACE_2, "PEACE_2_", 1, 6);
+constexpr LockButtons kDialButtons{"mc_button#", kButtonShrink, "SE_SWITCH_ON"};
+
+/// The lock of the scissors' box: the points of each glowing sticker.
+class KAKUDAI_PEACE_2 : public DialLock {
+ public:
+  explicit KAKUDAI_PEACE_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {5, 2, 7, 4},
+                          .buttons = kDialButtons,
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_2);
+
+/// The lock of the present: butterfly, cat, fish, cat.
+class KAKUDAI_PEACE_4 : public DialLock {
+ public:
+  explicit KAKUDAI_PEACE_4(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#", .answer = {4, 2, 3, 2}, .buttons = kDialButtons}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_4);
+
+/// The present. Its lock and the play's programme are out of reach until the string is cut.
+class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(himo, [this] { himoTapped = true; });
+    himo.gotoAndStop("ANIM_START");
+    himoNaka.clip("mc_open").hide();
+    kakudaiHitAreaHide(kPresentLock);
+    kakudaiHitAreaHide(kProgramme);
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    himoDelayFlg = true;
+    playSE("SE_HASAMI");
+    return true;
+  }
+
+  bool play_loop() override {
+    const bool tapped = std::exchange(himoTapped, false);
+    if (himoState == HIMO_CLOSE && himoDelayFlg) {
+      himoChangeState(HIMO_DELAY);
+    } else if (himoState == HIMO_CLOSE && tapped) {
+      notifyParentTalkFlg = kTiedUp;
+    } else if (himoState == HIMO_DELAY && ++himoDelayCnt > HIMO_DELAY_MAX) {
+      himoChangeState(HIMO_ANIM);
+    } else if (himoState == HIMO_ANIM && himo.reached("ANIM_END")) {
+      himoChangeState(HIMO_OPEN);
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  enum class Himo { HIMO_OPEN = 1, HIMO_CLOSE = 2, HIMO_DELAY = 3, HIMO_ANIM = 4 };
+  using enum Himo;
+  static constexpr int HIMO_DELAY_MAX = 24;
+
+  void himoChangeState(Himo state) {
+    himoState = state;
+    if (state == HIMO_DELAY) {
+      notifyParentGimmicAnim = 1;
+    } else if (state == HIMO_ANIM) {
+      himoNaka.clip("mc_open").show();
+      himoNaka.clip("mc_close").hide();
+      himo.gotoAndPlay("ANIM_START");
+    } else {
+      kakudaiHitAreaView(kPresentLock);
+      kakudaiHitAreaView(kProgramme);
+      himoNaka.hide();
+      notifyParentGimmicAnim = -1;
+    }
+  }
+
+  rt::Clip& himo = clip("mc_himo");
+  rt::Clip& himoNaka = himo.clip("mc_himoNaka");
+  Himo himoState = HIMO_CLOSE;
+  bool himoTapped = false, himoDelayFlg = false;
+  int himoDelayCnt = 0;
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_3);
+
+/// The curtains. The left pane is papered over but for a hole, so only the right one lights the room.
+class KAKUDAI_PEACE_6 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_leftHitArea"), [this] { tap = TAP_LEFT; });
+    onTap(clip("mc_rightHitArea"), [this] { tap = TAP_RIGHT; });
+    onTap(left, [this] { tap = TAP_LEFT_CURTAIN; });
+    onTap(right, [this] { tap = TAP_RIGHT_CURTAIN; });
+  }
+
+  bool play_loop() override {
+    if (const Tap taken = std::exchange(tap, TAP_NONE); taken != TAP_NONE) {
+      const bool drawn = taken == TAP_LEFT || taken == TAP_RIGHT;
+      playSE(drawn ? "SE_CURTAIN_2" : "SE_CURTAIN_SHORT");
+      taken == TAP_LEFT || taken == TAP_LEFT_CURTAIN ? setLeft(drawn) : setRight(drawn);
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  enum class Tap { TAP_NONE = 0, TAP_LEFT = 1, TAP_RIGHT = 2, TAP_LEFT_CURTAIN = 3, TAP_RIGHT_CURTAIN = 4 };
+  using enum Tap;
+
+  void setLeft(bool drawn) {
+    left.setVisible(drawn);
+    pro().PEACE_CURTAIN_LIGHT_OFF_FLG = drawn;
+    pro().PEACE_CURTAIN_LIGHT_ON_FLG = !drawn;
+  }
+
+  void setRight(bool drawn) {
+    if (right.visible() == drawn) return;
+    right.setVisible(drawn);
+    clip("mc_shade").setVisible(drawn);
+    (drawn ? pro().PEACE_STAGE_OFF_FLG : pro().PEACE_STAGE_ON_FLG) = 1;
+  }
+
+  rt::Clip& left = clip("mc_curtain").clip("mc_left");
+  rt::Clip& right = clip("mc_curtain").clip("mc_right");
+  Tap tap = TAP_NONE;
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_6);
+
+/// A wall switch. Its look depends on how much light falls on it, which only its view knows.
+class GIMMIC_PEACE_3 : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+  enum class State { STAT_ON = 1, STAT_OFF = 2 };
+  enum class Dir { DIR_UE = 1, DIR_SITA = 2 };
+  using enum State;
+  using enum Dir;
+
+  void startDirSet(Dir dir) {
+    clip("mc_buttonUE").setVisible(dir == DIR_UE);
+    clip("mc_buttonSITA").setVisible(dir == DIR_SITA);
+    face = &clip(dir == DIR_UE ? "mc_buttonUE" : "mc_buttonSITA");
+  }
+  void startInit() override { showLook(""); }
+  void buttonOn() { showLook("mc_on"); }
+  void buttonOff() { showLook("mc_off"); }
+  void buttonBOff() { showLook("mc_bOff"); }
+  void buttonHon() { showLook("mc_hOn"); }
+  void buttonHoff() { showLook("mc_hOff"); }
+  bool isOn() const { return nowState == STAT_ON; }
+
+  State nowState = STAT_ON;
+
+ private:
+  void showLook(std::string_view look) {
+    for (const auto* name : {"mc_on", "mc_off", "mc_bOff", "mc_hOn", "mc_hOff"})
+      face->clip(name).setVisible(look == name);
+  }
+
+  rt::Clip* face = nullptr;
+};
+RT_CLIP_CLASS(GIMMIC_PEACE_3);
+
+/// The switches: the upper for the ceiling lamp, the lower for the bedside lamp.
+class KAKUDAI_PEACE_7 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    upper.startDirSet(GIMMIC_PEACE_3::DIR_UE);
+    lower.startDirSet(GIMMIC_PEACE_3::DIR_SITA);
+    for (GIMMIC_PEACE_3* piece : {&upper, &lower}) {
+      piece->startInit();
+      onTap(*piece, [this, piece] { tapped = piece; });
+    }
+  }
+
+  bool play_loop() override {
+    Pro& p = pro();
+    const GIMMIC_PEACE_3* piece = std::exchange(tapped, nullptr);
+    if (piece == &upper) toggle(upper, p.PEACE_STAGE_LIGHT_OFF_FLG, p.PEACE_STAGE_LIGHT_ON_FLG);
+    if (piece == &lower) toggle(lower, p.PEACE_DESK_LIGHT_OFF_FLG, p.PEACE_DESK_LIGHT_ON_FLG);
+    showSwitch(upper, lower);
+    showSwitch(lower, upper);
+    const bool anyOn = upper.isOn() || lower.isOn();
+    clip("mc_on").setVisible(!roomIsDark());
+    clip("mc_harf").setVisible(roomIsDark() && anyOn);
+    clip("mc_off").setVisible(roomIsDark() && !anyOn);
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  static void toggle(GIMMIC_PEACE_3& piece, int& offRequest, int& onRequest) {
+    playSE("SE_KATI_MODOSU");
+    (piece.isOn() ? offRequest : onRequest) = 1;
+    piece.nowState = piece.isOn() ? GIMMIC_PEACE_3::STAT_OFF : GIMMIC_PEACE_3::STAT_ON;
+  }
+
+  static void showSwitch(GIMMIC_PEACE_3& piece, const GIMMIC_PEACE_3& other) {
+    if (!roomIsDark()) return piece.isOn() ? piece.buttonOn() : piece.buttonBOff();
+    if (piece.isOn()) return other.isOn() ? piece.buttonOn() : piece.buttonHon();
+    other.isOn() ? piece.buttonHoff() : piece.buttonOff();
+  }
+
+  GIMMIC_PEACE_3& upper = child<GIMMIC_PEACE_3>("mc_button1");
+  GIMMIC_PEACE_3& lower = child<GIMMIC_PEACE_3>("mc_button2");
+  const GIMMIC_PEACE_3* tapped = nullptr;
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_7);
+
+/// The stickers on the ceiling.
+class KAKUDAI_PEACE_8 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    closeMC->setVisible(pro().PEACE_SEAL_STAT == Pro::PEACE_SEAL_NORMAL);
+    openMC->setVisible(pro().PEACE_SEAL_STAT == Pro::PEACE_SEAL_DARK);
+    clip("mc_harf").setVisible(pro().PEACE_SEAL_STAT == Pro::PEACE_SEAL_LIGHT);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_8);
+
+/// The scissors in their cap. Pulling it off makes them the next item.
+class ITEM_PEACE_1 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onTap(itemMC->clip("mc_cap"), [this] { capTapped = true; });
+  }
+
+  void play_loop() override {
+    if (!std::exchange(capTapped, false)) return;
+    notifyParentItemUseFlg = kCapped;
+    notifyParentItemGetFlg = kBare;
+  }
+
+ private:
+  enum Item { kCapped = 1, kBare = 2 };
+  bool capTapped = false;
+};
+RT_CLIP_CLASS(ITEM_PEACE_1);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,287 @@
+// Stage 44, the classroom. The heating mists the window and brings out a word; a stack of boxes reaches the
+// poem that numbers its letters. The fan blows down the lock's missing button, and behind the lock is a vase.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { kPart = 1, DAN_GOUSEI = 4, DAN_1 = 5, DAN_2 = 6 };
+enum HostTalk {
+  kSparkle = 1,
+  kNoButton = 2,
+  kNoVase = 3,
+  kTooHigh = 4,
+  kStillTooHigh = 5,
+  kReached = 6,
+  kGale = 7
+};
+constexpr int kRemoteView = 1;
+
+bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
+
+class STAGE_PARTING : public STAGE_BASE {
+ public:
+  explicit STAGE_PARTING(const rt::Layout& layout) : STAGE_BASE(layout) {
+    pro().setMergeItemVec(DAN_1, DAN_2, DAN_GOUSEI);
+  }
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_dan1", "mc_dan2", "mc_hako"}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_dan1", "mc_dan2", "mc_hako", "mc_kirakira", "mc_tape"},
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 2, 3, 4, 6},
+                   .items = {DAN_1, DAN_2}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    kirakira.gotoAndStop("ANIM_START");
+    onTap(kirakira, [this] { sparkleTapped = true; });
+  }
+
+  bool play_loop() override {
+    mado.setVisible(heating());
+    if (std::exchange(sparkleTapped, false)) notifyParentTalkFlg = kSparkle;
+    if (kirakira.visible() && kirakira.reached("ANIM_END")) catchSparkle();
+    return STAGE_BASE::play_loop();
+  }
+
+  void stopStageObj() override {
+    kirakira.gotoAndPlay("ANIM_START");
+    setRoomOpen(false);
+  }
+
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    playSE("SE_DANBALL");
+    const bool full = itemNo == DAN_GOUSEI || tumi1.visible();
+    tumi1.setVisible(!full);
+    tumi2.setVisible(full);
+    pro().PARTING_HAKO_STATE = full ? Pro::PARTING_HAKO_MAX : Pro::PARTING_HAKO_MID;
+    return true;
+  }
+
+  void remove() override {
+    pro().PARTING_AIR_CON = Pro::PARTING_AIR_COOL;
+    pro().PARTING_HAKO_STATE = Pro::PARTING_HAKO_MIN;
+    pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = 0;
+    STAGE_BASE::remove();
+  }
+
+ private:
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    for (rt::Clip* prop : {&tumi1, &tumi2, &mado}) prop->hide();
+  }
+
+  void onItemGet(int itemNo) override {
+    clip(itemNo == DAN_1 ? "mc_dan1" : "mc_dan2").hide();
+    STAGE_BASE::onItemGet(itemNo);
+  }
+
+  void catchSparkle() {
+    kirakira.hide();
+    kakudaiHitAreaView(kRemoteView);
+    pro().PARTING_AIRCON_FLG = 1;
+    notifyParentItemGetFlg = kPart;
+    setRoomOpen(true);
+  }
+
+  /// Nothing else may be started while the sparkle falls.
+  void setRoomOpen(bool open) {
+    for (const Character client : {Client1, Client2}) open ? hitAreaDisp(client) : hitAreaHide(client);
+    kakudaiHitAreas.each([&](int no, rt::Clip&) { kakudaiHitAreas.setInput(no, open); });
+    itemGetAreas.each([&](int no, rt::Clip&) { itemGetAreas.setInput(no, open); });
+  }
+
+  rt::Clip& kirakira = clip("mc_kirakira");
+  rt::Clip& mado = clip("mc_mado");
+  rt::Clip& tumi1 = clip("mc_tumi1");
+  rt::Clip& tumi2 = clip("mc_tumi2");
+  bool sparkleTapped = false;
+};
+RT_CLIP_CLASS(STAGE_PARTING);
+
+TOVRA_DIAL(GIMMIC_PARTING_1, "PARTING_", 1, 9);
+TOVRA_DIAL(GIMMIC_PARTING_2, "PARTING_LEV_", 1, 3);
+
+/// The air conditioner's controls.
+class KAKUDAI_PARTING_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    makeButton(
+        clip("mc_button1"), [this] { tap = TAP_CHANGE; }, kNoShrink, "SE_PON");
+    makeButton(
+        clip("mc_button2"), [this] { tap = TAP_LEVEL; }, kNoShrink, "SE_PON");
+    level.startInit();
+  }
+
+  bool play_loop() override {
+    const Tap taken = std::exchange(tap, TAP_NONE);
+    if (taken == TAP_CHANGE) changeMode();
+    if (taken == TAP_LEVEL) raiseLevel();
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  enum class Tap { TAP_NONE = 0, TAP_CHANGE = 1, TAP_LEVEL = 2 };
+  using enum Tap;
+  static constexpr int LEVEL_MAX = 3;
+
+  void changeMode() {
+    pro().PARTING_AIR_CON = heating() ? Pro::PARTING_AIR_COOL : Pro::PARTING_AIR_HOT;
+    clip("mc_str").clip("mc_hot").setVisible(heating());
+    clip("mc_str").clip("mc_cool").setVisible(!heating());
+  }
+
+  void raiseLevel() {
+    level.onTap(0);
+    level.play_loop();
+    if (!level.gimmicCheck(LEVEL_MAX) || pro().PARTING_AIRCON_FLG) return;
+    notifyParentTalkFlg = kGale;
+    notifyParentStopObj = kRemoteView;
+  }
+
+  GIMMIC_BASE_NUMBER& level = child<GIMMIC_BASE_NUMBER>("mc_level");
+  Tap tap = TAP_NONE;
+};
+RT_CLIP_CLASS(KAKUDAI_PARTING_1);
+
+/// The poem high on the wall: seen from below, from the top of the stack, and with its cover turned up.
+class KAKUDAI_PARTING_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_min"), [this] { tap = TAP_MIN; });
+    onTap(clip("mc_mid"), [this] { tap = TAP_MID; });
+  }
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    showPicture();
+    if (clip("mc_mid").visible()) notifyParentTalkFlg = kReached;
+  }
+
+  bool play_loop() override {
+    const Tap taken = std::exchange(tap, TAP_NONE);
+    if (taken == TAP_MIN)
+      notifyParentTalkFlg = pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MIN ? kTooHigh : kStillTooHigh;
+    if (taken == TAP_MID) {
+      playSE("SE_PAGE_OPEN");
+      maxViewFlg = true;
+      showPicture();
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  enum class Tap { TAP_NONE = 0, TAP_MIN = 1, TAP_MID = 2 };
+  using enum Tap;
+
+  void showPicture() {
+    const bool onTop = pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MAX;
+    clip("mc_min").setVisible(!onTop);
+    clip("mc_mid").setVisible(onTop && !maxViewFlg);
+    clip("mc_max").setVisible(maxViewFlg);
+  }
+
+  Tap tap = TAP_NONE;
+  bool maxViewFlg = false;
+};
+RT_CLIP_CLASS(KAKUDAI_PARTING_2);
+
+/// His desk, and the flower that wants a vase.
+class KAKUDAI_PARTING_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(*closeMC, [this] { notifyParentTalkFlg = kNoVase; });
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    notifyParentClearFlg = notifyParentNonClearSEFlg = 1;
+    return true;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_PARTING_3);
+
+/// The box with the vase.
+class KAKUDAI_PARTING_4 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  void dispReset() override {
+    InnerBox::dispReset();
+    showButton(pro().PARTING_BUTTON_FLG);
+  }
+
+  void hakoOpen() override {
+    showButton(true);
+    InnerBox::hakoOpen();
+  }
+
+ private:
+  void showButton(bool fitted) {
+    closeMC->clip("mc_yesKey").setVisible(fitted);
+    closeMC->clip("mc_noKey").setVisible(!fitted);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_PARTING_4);
+
+/// Its lock, which lacks the second button.
+class KAKUDAI_PARTING_5 : public DialLock {
+ public:
+  explicit KAKUDAI_PARTING_5(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {2, 3, 1, 3},
+                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
+                          .opens = Opens::InnerBox}) {}
+
+  void checkPrearrangedItems() override {
+    DialLock::checkPrearrangedItems();
+    button(kMissingButton).hide();
+    onTap(socket, [this] { notifyParentTalkFlg = kNoButton; });
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!DialLock::isHitTestItem(itemNo, obj)) return false;
+    playSE("SE_KATI_PEACE");
+    button(kMissingButton).show();
+    socket.hide();
+    pro().PARTING_BUTTON_FLG = 1;
+    return true;
+  }
+
+ private:
+  static constexpr int kMissingButton = 2;
+  rt::Clip& socket = clip("mc_talkHitArea");
+};
+RT_CLIP_CLASS(KAKUDAI_PARTING_5);
+
+/// The window, clear or misted.
+class KAKUDAI_PARTING_6 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    showBox(heating());
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_PARTING_6);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,208 @@
+// Stage 45, the garden. The stamps of the twelve letters give the way across a panel of lamps. Behind it is a
+// glass plate which, slid over three false numbers, makes the true ones.
+#include <algorithm>
+
+#include "game/puzzle/Stage.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_LIE : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako1"}, .ambience = "SE_FOUNTAIN"},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako1", "mc_hako2"},
+                   .ambience = "SE_FOUNTAIN",
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_LIE);
+
+/// The lamp panel: twelve lamps from the start to the goal, red, red, blue and so on, none of them twice.
+class KAKUDAI_LIE_2 : public Lock {
+ public:
+  explicit KAKUDAI_LIE_2(const rt::Layout& layout) : Lock(layout, Opens::InnerBox) {}
+
+  void checkPrearrangedItems() override {
+    Lock::checkPrearrangedItems();
+    addButtons({"mc_button#", kButtonShrink, "SE_PON"}, BUTTON_RIGHT);
+    gimmicReset();
+  }
+
+  bool play_loop() override {
+    const int direction = std::exchange(pressed, 0);
+    if (const int lampNo = nowLampNo ? neighbour(direction) : 0) moveTo(lampNo);
+    return Lock::play_loop();
+  }
+
+  void gimmicReset() override {
+    for (rt::Clip* lamp : lamps) lamp->hide();
+    for (rt::Clip* lamp : progressLamps) lamp->hide();
+    nowTrueNum = 0;
+    light(START_LAMP_NO);
+  }
+
+ private:
+  enum { BUTTON_UP = 1, BUTTON_DOWN = 2, BUTTON_LEFT = 3, BUTTON_RIGHT = 4 };
+  static constexpr int kSide = 5, LAMP_NUM = 25, START_LAMP_NO = 22, GOAL_LAMP_NO = 3, PUSH_MAX = 12;
+  static constexpr std::string_view colorVec =
+      "RRBRR"
+      "RBRBB"
+      "RBBRR"
+      "BRRBR"
+      "RRRBR";
+  static constexpr std::string_view anserVec = "RRBRRBRRBRRB";
+
+  void onButton(int number) override { pressed = number; }
+
+  /// 0 beyond the edge, and for no direction.
+  int neighbour(int direction) const {
+    if (direction == BUTTON_UP && nowLampNo > kSide) return nowLampNo - kSide;
+    if (direction == BUTTON_DOWN && nowLampNo <= LAMP_NUM - kSide) return nowLampNo + kSide;
+    if (direction == BUTTON_LEFT && nowLampNo % kSide != 1) return nowLampNo - 1;
+    if (direction == BUTTON_RIGHT && nowLampNo % kSide != 0) return nowLampNo + 1;
+    return 0;
+  }
+
+  void moveTo(int lampNo) {
+    const bool last = nowTrueNum + 1 == PUSH_MAX;
+    if (colorVec[lampNo - 1] != anserVec[nowTrueNum] || lamps[lampNo - 1]->visible() ||
+        (last && lampNo != GOAL_LAMP_NO)) {
+      notifyParentFalseAnim = 1;
+      return gimmicReset();
+    }
+    light(lampNo);
+    if (!last) return;
+    nowLampNo = 0;
+    onSolved();
+  }
+
+  void light(int lampNo) {
+    nowLampNo = lampNo;
+    lamps[lampNo - 1]->show();
+    progressLamps[nowTrueNum++]->show();
+    clip("mc_cursor").setPosition(lamps[lampNo - 1]->position());
+  }
+
+  const std::vector<rt::Clip*> lamps = numberedChildren(*this, "mc_lamp#", LAMP_NUM);
+  const std::vector<rt::Clip*> progressLamps = numberedChildren(*this, "mc_uLamp#", PUSH_MAX);
+  int pressed = 0;
+  int nowLampNo = 0;   ///< 0 once solved
+  int nowTrueNum = 0;  ///< lamps lit
+};
+RT_CLIP_CLASS(KAKUDAI_LIE_2);
+
+TOVRA_DIAL(GIMMIC_LIE_1, "LIE_", 0, 9);
+
+/// The last lock. Under a lid is a slot for the plate, which slides while one of two buttons is held.
+class KAKUDAI_LIE_4 : public DialLock {
+ public:
+  explicit KAKUDAI_LIE_4(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {8, 7, 4},
+                          .guard = Guard::AfterStep,
+                          .buttons = {"mc_number#", kNoShrink, "SE_SWITCH_ON"}}) {}
+
+  void checkPrearrangedItems() override {
+    DialLock::checkPrearrangedItems();
+    addSlideButton(left, TAP_L);
+    addSlideButton(right, TAP_R);
+    setSliding(false);
+    onTap(futa, [this] { tap = TAP_FUTA; });
+    onTap(offButton, [this] { tap = TAP_BUTTON_OFF; });
+    blind.hide();
+  }
+
+  bool play_loop() override {
+    act(std::exchange(tap, TAP_NONE));
+    blind.setX(std::clamp(blind.x() + moveFlg, MOVE_LIMIT_L, MOVE_LIMIT_R));
+    return DialLock::play_loop();
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (futa.visible() || !DialLock::isHitTestItem(itemNo, obj)) return false;
+    blind.show();
+    offButton.hide();
+    setSliding(true);
+    notifyParentTalkFlg = kPlatePlaced;
+    playSE("SE_SHELF");
+    return true;
+  }
+
+  void gimmicReset() override {
+    DialLock::gimmicReset();
+    blind.setX(DEF_BLIND_X);
+    moveFlg = 0;
+  }
+
+ private:
+  enum class Tap { TAP_NONE = 0, TAP_L = 4, TAP_R = 5, TAP_FUTA = 6, TAP_BUTTON_OFF = 9 };
+  using enum Tap;
+  enum HostTalk { kNothingToSlide = 1, kPlatePlaced = 2 };
+  static constexpr int MOVE_L = -6, MOVE_R = 6, kPlate = 1;
+  static constexpr double MOVE_LIMIT_L = -66, MOVE_LIMIT_R = 66, DEF_BLIND_X = 16;
+
+  void onSolved() override {
+    DialLock::onSolved();
+    setSliding(false);
+  }
+
+  void act(Tap taken) {
+    if (taken == TAP_L || taken == TAP_R) {
+      moveFlg = taken == TAP_L ? MOVE_L : MOVE_R;
+      playSE("SE_SWITCH_ON");
+    } else if (taken == TAP_FUTA) {
+      playSE("SE_OPEN_WOOD_BOX");
+      swipeItemHitAreaView(kPlate);
+      futa.hide();
+    } else if (taken == TAP_BUTTON_OFF) {
+      notifyParentTalkFlg = kNothingToSlide;
+    }
+  }
+
+  void addSlideButton(rt::Clip& arrow, Tap code) {
+    MyClickManager& taps = *game().myClickManager;
+    const auto press = [this, &arrow, code] {
+      tap = code;
+      arrow.setScale(kButtonShrink);
+    };
+    taps.addEventListenerDownUp(arrow, press, [this] { letGo(); });
+    taps.addEventListenerOut(arrow, [this] { letGo(); });
+    taps.addEventListenerOver(arrow, [this] { letGo(); });
+  }
+
+  /// A press that no step has seen yet is forgotten too, or the plate would slide on with nothing held.
+  void letGo() {
+    if (tap == TAP_L || tap == TAP_R) tap = TAP_NONE;
+    moveFlg = 0;
+    left.setScale(1);
+    right.setScale(1);
+  }
+
+  void setSliding(bool enabled) {
+    Tutility::toEnabled(left, enabled);
+    Tutility::toEnabled(right, enabled);
+  }
+
+  rt::Clip& futa = clip("mc_futa");
+  rt::Clip& blind = clip("mc_window").clip("mc_blind");
+  rt::Clip& left = clip("mc_button1");
+  rt::Clip& right = clip("mc_button2");
+  rt::Clip& offButton = clip("mc_offButton");
+  Tap tap = TAP_NONE;
+  int moveFlg = 0;  ///< the plate's step in each frame
+};
+RT_CLIP_CLASS(KAKUDAI_LIE_4);
+
+}  // namespace
+}  // namespace tovra
