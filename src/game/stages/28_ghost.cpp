@@ -178,7 +178,6 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     state = Run::STAT_STAGE_ANIM;
   }
 
-  /// The corridor runs on under the menu while the view stands still, so a label may already lie behind.
   void keepRunning() {
     if (!pastMidpoint && roukaMC.reached(runLabel("MID"))) {
       pastMidpoint = true;

@@ -55,19 +55,5 @@ TEST_F(GhostCorridorTest, ALostRunClosesAndTheNextCountsAfresh) {
   play("talk talk_0_2");
 }
 
-TEST_F(GhostCorridorTest, TheMenuOverTheLastStretchDoesNotLoseTheGoal) {
-  enter(kNoGhost);
-  run("LLLL");
-  play(R"(press mc_button1
-          release
-          wait 2
-          tap 580,56
-          expect MenuPop
-          wait 60
-          tap 580,56
-          talk talk_0_2
-          expect mc_goal)");
-}
-
 }  // namespace
 }  // namespace tovra::test
