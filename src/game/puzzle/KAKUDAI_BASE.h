@@ -105,6 +105,8 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   bool isItemTaken(int itemNo) const { return itemGets_[itemNo]; }
   void itemUse(int itemNo) { itemUses_[itemNo] = true; }
   bool isItemUse(int itemNo) const { return itemUses_[itemNo]; }
+  /// For a view that tests drops by itself: false while another pop-up lies over it.
+  bool dropsAllowed() const { return dropsAllowed_; }
   void dispKakudai(int no) { notifyParentKakudaiOpen = no; }
   void hideHakoButtons();
   void kakudaiAllClose();

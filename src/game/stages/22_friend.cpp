@@ -1,0 +1,184 @@
+// Stage 22, the shrine at New Year. A fortune comes with a glass ball, and leads down the ladder on the
+// signboard to the one hole of the stone box that the ball belongs in.
+#include <algorithm>
+
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+enum Item { kFortune = 1, kBall = 2, kEnvelope = 3 };
+
+class STAGE_FRIEND : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1, .props = {"mc_obj1"}},
+        .puzzle = {.client1 = 2, .client2 = 2, .props = {"mc_obj1"}, .talks = {Client2}, .zooms = {1, 2, 3}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_FRIEND);
+
+/// The fortune box. One tap picks it up, and three shakes bring out the stick that earns the envelope.
+class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onKeyedTap(standing_, TAP_CLOSE, [this] { buttonFlg = TAP_CLOSE; });
+    onKeyedTap(lifted_, TAP_OPEN, [this] { buttonFlg = TAP_OPEN; });
+    lifted_.hide();
+    stick_.hide();
+  }
+
+  bool play_loop() override {
+    const int tap = std::exchange(buttonFlg, 0);
+    if (tap == TAP_CLOSE) {
+      standing_.hide();
+      lifted_.show();
+    }
+    if (tap == TAP_OPEN && !itemFlg) {
+      ++tapNum;
+      omikujiAnimFlg = true;
+      playSE("SE_OMIKUJI");
+    }
+    if (omikujiAnimFlg) playFalseAnim();
+    if (tapNum >= kShakes && !itemFlg) showStick();
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  static constexpr int TAP_CLOSE = 1, TAP_OPEN = 2;
+  static constexpr int kShakes = 3, kStickFrames = 30;
+
+  /// The box rattles along the path of a wrong answer's shake.
+  void playFalseAnim() {
+    const auto& path = pro().falseAnimPoint;
+    lifted_.setX(lifted_.x() + path.at(animCnt).x);
+    if (++animCnt < path.size()) return;
+    omikujiAnimFlg = false;
+    animCnt = 0;
+    lifted_.setX(0);
+  }
+
+  void showStick() {
+    stick_.show();
+    itemFlg = ++animDeray == kStickFrames;
+    if (itemFlg) notifyParentItemGetFlg = kEnvelope;
+  }
+
+  rt::Clip& standing_ = clip("mc_kuji_1");
+  rt::Clip& lifted_ = clip("mc_kuji_2");
+  rt::Clip& stick_ = lifted_.clip("mc_stick");
+  int tapNum = 0, animDeray = 0;
+  size_t animCnt = 0;
+  bool omikujiAnimFlg = false;
+  bool itemFlg = false;  ///< the envelope has been given
+};
+RT_CLIP_CLASS(KAKUDAI_FRIEND_1);
+
+/// The stone box. Any of its holes takes the ball, and gives it back at a tap.
+class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    for (int hole = 1; hole <= BALL_MAX; ++hole) {
+      ball(hole).hide();
+      onKeyedTap(*holes_[hole - 1], hole, [this, hole] { buttonFlg = hole; });
+    }
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kBall || !dropsAllowed()) return false;
+    const auto hole = std::ranges::find_if(holes_, [&obj](rt::Clip* area) { return droppedOn(area, obj); });
+    if (hole == holes_.end()) return false;
+    playSE("SE_BALL_PUSH");
+    balls_[hole - holes_.begin()]->show();
+    return true;
+  }
+
+  bool play_loop() override {
+    if (const int hole = std::exchange(buttonFlg, 0)) tapHole(hole);
+    if (ball(kAnswerHole).visible() && !std::exchange(isClear, true)) notifyParentClearFlg = 1;
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  static constexpr int BALL_MAX = 8, kAnswerHole = 6;
+
+  rt::Clip& ball(int hole) const { return *balls_[hole - 1]; }
+
+  void tapHole(int hole) {
+    if (ball(hole).visible()) {
+      ball(hole).hide();
+      notifyParentItemGetFlg = kBall;
+    } else if (std::ranges::none_of(balls_, &rt::Clip::visible)) {
+      notifyParentTalkFlg = 1;
+    }
+  }
+
+  const std::vector<rt::Clip*> holes_ = numberedChildren(*this, "mc_itemSwipeHitArea_#", BALL_MAX);
+  const std::vector<rt::Clip*> balls_ = numberedChildren(clip("mc_ball"), "mc_ball#", BALL_MAX);
+  bool isClear = false;
+};
+RT_CLIP_CLASS(KAKUDAI_FRIEND_3);
+
+/// The envelope. It opens a moment after a tap, and a moment later gives way to the fortune and the ball.
+class ITEM_FRIEND_3 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onTap(*closeMC, [this] { touchFlg = true; });
+  }
+
+  void play_loop() override {
+    if (std::exchange(touchFlg, false) && animState == Anim::ANIM_NON) {
+      animState = Anim::ANIM_DERAY;
+      notifyParentGimmicAnim = 1;
+    }
+    if (animState == Anim::ANIM_DERAY) {
+      if (waited()) animState = Anim::ANIM_OPEN;
+    } else if (animState == Anim::ANIM_OPEN) {
+      playSE("SE_OMIKUJI_OPEN");
+      showOpen(true);
+      animState = Anim::ANIM_OPEN_DERAY;
+    } else if (animState == Anim::ANIM_OPEN_DERAY && waited()) {
+      handOut();
+    }
+  }
+
+ private:
+  enum class Anim { ANIM_NON = 0, ANIM_DERAY = 1, ANIM_OPEN = 2, ANIM_OPEN_DERAY = 3 };
+  static constexpr int derayMax = 24;
+
+  bool waited() {
+    if (++derayCnt <= derayMax) return false;
+    derayCnt = 0;
+    return true;
+  }
+
+  void handOut() {
+    animState = Anim::ANIM_NON;
+    notifyParentGimmicAnim = -1;
+    notifyParentItemUseFlg = kEnvelope;
+    notifyParentItemGetFlg = kFortune;
+    queueItem(kBall);
+  }
+
+  Anim animState = Anim::ANIM_NON;
+  int derayCnt = 0;
+  bool touchFlg = false;
+};
+RT_CLIP_CLASS(ITEM_FRIEND_3);
+
+}  // namespace
+}  // namespace tovra

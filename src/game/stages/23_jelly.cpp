@@ -1,0 +1,138 @@
+// Stage 23, the sweet shop. The memo in her purse tells how many of each coin she has; they open the till,
+// and the ticket in it is exchanged for the jelly.
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+constexpr int kMemo = 2;
+
+class STAGE_JELLY : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    const std::vector<std::string_view> shop{"mc_obj1", "mc_obj2"};
+    return {
+        .story = {.host = 1, .client1 = 1, .props = shop},
+        .puzzle = {.client1 = 2, .client2 = 2, .props = shop, .talks = {Client1, Client2}, .zooms = {1, 3}},
+        .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
+    };
+  }
+};
+RT_CLIP_CLASS(STAGE_JELLY);
+
+TOVRA_DIAL(GIMMIC_JELLY, "JELLY", 1, 9);
+
+/// The dials of the till, for coins of 500, 100, 50 and 10 yen.
+class KAKUDAI_JELLY_2 : public DialLock {
+ public:
+  explicit KAKUDAI_JELLY_2(const rt::Layout& layout)
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {2, 5, 3, 3},
+                          .guard = Guard::BeforeStep,
+                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
+                          .opens = Opens::InnerBox}) {}
+};
+RT_CLIP_CLASS(KAKUDAI_JELLY_2);
+
+/// The counter. The ticket is exchanged for the box while the player is not looking.
+class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onKeyedTap(*closeMC, TAP_HAKO, [this] { notifyParentClearFlg = 1; });
+  }
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    closeMC->setVisible(state_ == State::STAT_HAKO);
+    ticket_.hide();
+  }
+
+  /// Only the ticket has a drop area.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    ticket_.show();
+    state_ = State::STAT_HAKO;
+    notifyParentTalkFlg = 1;
+    return true;
+  }
+
+ private:
+  enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
+  static constexpr int TAP_HAKO = 1;
+
+  rt::Clip& ticket_ = clip("mc_ticket");
+  State state_ = State::STAT_NOMAL;
+};
+RT_CLIP_CLASS(KAKUDAI_JELLY_3);
+
+/// The purse, with the memo in it.
+class ITEM_JELLY_1 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    onKeyedTap(*closeMC, TAP_CLOSE, [this] { touchFlg = TAP_CLOSE; });
+    onKeyedTap(memo_, TAP_MEMO, [this] { touchFlg = TAP_MEMO; });
+    memo_.hide();
+  }
+
+  void play_loop() override {
+    const int touch = std::exchange(touchFlg, 0);
+    if (touch == TAP_CLOSE) {
+      playSE("SE_GAMA_OPEN");
+      showOpen(true);
+      memo_.show();
+    } else if (touch == TAP_MEMO) {
+      memo_.hide();
+      notifyParentItemGetFlg = kMemo;
+    }
+  }
+
+ private:
+  static constexpr int TAP_MEMO = 1, TAP_CLOSE = 2;
+
+  rt::Clip& memo_ = itemMC->clip("mc_item2GetArea");  ///< the memo is drawn inside its area
+  int touchFlg = 0;
+};
+RT_CLIP_CLASS(ITEM_JELLY_1);
+
+/// The memo, which two taps unfold for good.
+class ITEM_JELLY_2 : public ITEM_BASE {
+ public:
+  using ITEM_BASE::ITEM_BASE;
+
+  void checkAllSetMC() override {
+    ITEM_BASE::checkAllSetMC();
+    for (const int fold : {TOUCH_SMALL, TOUCH_NORMAL})
+      onKeyedTap(*folds_[fold - 1], fold, [this, fold] { touchFlg = fold; });
+    showFold(TOUCH_SMALL);
+  }
+
+  void play_loop() override {
+    const int touched = std::exchange(touchFlg, 0);
+    if (touched == 0) return;
+    playSE("SE_PHOTO_RETURN");
+    showFold(touched + 1);
+  }
+
+ private:
+  static constexpr int TOUCH_SMALL = 1, TOUCH_NORMAL = 2, TOUCH_BIG = 3;
+
+  void showFold(int shown) {
+    for (int fold = TOUCH_SMALL; fold <= TOUCH_BIG; ++fold) folds_[fold - 1]->setVisible(fold == shown);
+  }
+
+  const std::array<rt::Clip*, TOUCH_BIG> folds_{&itemMC->clip("mc_memoSmall"), &itemMC->clip("mc_memoNormal"),
+                                                &itemMC->clip("mc_memoBig")};
+  int touchFlg = 0;
+};
+RT_CLIP_CLASS(ITEM_JELLY_2);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,166 @@
+// Stage 24, the garden. Petals and hot water make four blossoms in a cup, each one petal short; the knobs of
+// the box turn a petal to each gap.
+#include <algorithm>
+
+#include "game/puzzle/Stage.h"
+#include "game/toolkit/MyMove.h"
+
+namespace tovra {
+namespace {
+
+enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
+
+class STAGE_SAKURA : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    constexpr std::string_view fountain = "SE_FOUNTAIN";
+    const std::vector<std::string_view> props{"mc_hako", "mc_nodate"};
+    return {
+        .story = {.host = 1, .client1 = 1, .client2 = 1, .props = props, .ambience = fountain},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = props,
+                   .ambience = fountain,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 2, 3, 5}},
+        .epilogue = {.host = 2,
+                     .client1 = 3,
+                     .client2 = 3,
+                     .props = {"mc_nodate"},
+                     .kakera = true,
+                     .ambience = fountain},
+    };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    pro().setMergeItemVec(ITEM_CUP, ITEM_STICK, ITEM_HISYAKU);
+  }
+};
+RT_CLIP_CLASS(STAGE_SAKURA);
+
+/// The kettle, whose lid is too hot to lift with bare hands.
+class KAKUDAI_SAKURA_3 : public FindView {
+ public:
+  using FindView::FindView;
+
+  void checkPrearrangedItems() override {
+    FindView::checkPrearrangedItems();
+    towel_.hide();
+    swipeItemHitAreaView(ITEM_TOWEL);
+    onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
+  }
+
+  /// Only the handkerchief and the ladle have drop areas.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!FindView::isHitTestItem(itemNo, obj)) return false;
+    swipeItemHitAreaHide(itemNo);
+    if (itemNo == ITEM_TOWEL) {
+      towel_.show();
+      notifyParentClearFlg = notifyParentNotClearFlg = 1;
+    } else {
+      notifyParentItemGetFlg = ITEM_OYU;
+    }
+    return true;
+  }
+
+ private:
+  rt::Clip& towel_ = closeMC->clip("mc_towel");
+};
+RT_CLIP_CLASS(KAKUDAI_SAKURA_3);
+
+/// The cup, which takes the petals and the hot water in either order.
+class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    showContents();
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
+    showContents();
+    return true;
+  }
+
+ private:
+  void showContents() {
+    closeMC->clip("mc_sakura").setVisible(isItemUse(ITEM_SAKURA));
+    closeMC->clip("mc_oyu").setVisible(isItemUse(ITEM_OYU));
+    showBox(isItemUse(ITEM_SAKURA) && isItemUse(ITEM_OYU));
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
+
+/// A knob that turns by an eighth at each tap. One tap during a turn is kept for when it ends.
+class GIMMIC_SAKURA : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void onTap(int /*key*/) override { tapped_ = true; }
+
+  /// True while the knob is at rest.
+  bool play_loop() override {
+    if (turn_.isMoving()) {
+      turn_.play_loop();
+      return false;
+    }
+    if (!std::exchange(tapped_, false)) return true;
+    playSE("SE_DIAL");
+    turn_.moveRotationSet(*this, kTurnDegrees);
+    return false;
+  }
+
+  void gimmicReset() override {
+    turn_.moveAllStop();
+    setRotation(0);
+  }
+
+  bool gimmicCheck(int ans) const { return rotation() == ans; }
+
+ private:
+  static constexpr double kTurnDegrees = 45;
+
+  MyMove turn_;
+  bool tapped_ = false;
+};
+RT_CLIP_CLASS(GIMMIC_SAKURA);
+
+/// The four knobs of the box.
+class KAKUDAI_SAKURA_6 : public Lock {
+ public:
+  explicit KAKUDAI_SAKURA_6(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {}
+
+  void checkPrearrangedItems() override {
+    Lock::checkPrearrangedItems();
+    addButtons({kKnobs, kNoShrink, ""}, std::ssize(knobs_));
+  }
+
+  bool play_loop() override {
+    bool resting = true;
+    for (auto* knob : knobs_) resting &= knob->play_loop();
+    if (resting && std::ranges::equal(knobs_, anserVec, &GIMMIC_SAKURA::gimmicCheck)) onSolved();
+    return Lock::play_loop();
+  }
+
+  void gimmicReset() override {
+    for (auto* knob : knobs_) knob->gimmicReset();
+  }
+
+ private:
+  static constexpr std::string_view kKnobs = "mc_button#";
+  static constexpr std::array anserVec{-45, 180, 90, 45};
+
+  void onButton(int number) override { knobs_[number - 1]->onTap(number); }
+
+  const std::vector<GIMMIC_SAKURA*> knobs_ = numberedChildren<GIMMIC_SAKURA>(*this, kKnobs, anserVec.size());
+};
+RT_CLIP_CLASS(KAKUDAI_SAKURA_6);
+
+}  // namespace
+}  // namespace tovra

@@ -1,0 +1,115 @@
+// Stage 25, the level crossing. On the parcel's board the girl, the boy and the cat all slide together; it
+// opens when the first two stand each on their own place.
+#include <algorithm>
+
+#include "game/puzzle/Stage.h"
+
+namespace tovra {
+namespace {
+
+class STAGE_NEKO02 : public STAGE_BASE {
+ public:
+  using STAGE_BASE::STAGE_BASE;
+
+  Phases phases() const override {
+    return {
+        .story = {.host = 1, .client1 = 1, .props = {"mc_train"}, .ambience = "SE_FUMIKIRI"},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_train", "mc_hako"},
+                   .talks = {Client1, Client2},
+                   .zooms = {1}},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3},
+    };
+  }
+
+  void scenarioNazotokiDeployment() override {
+    STAGE_BASE::scenarioNazotokiDeployment();
+    stopBGMandSE();
+  }
+};
+RT_CLIP_CLASS(STAGE_NEKO02);
+
+/// A cell, counted from 1 at the top left, or a step between cells.
+struct Cell {
+  int row, column;
+
+  bool operator==(const Cell&) const = default;
+  Cell operator+(Cell step) const { return {row + step.row, column + step.column}; }
+};
+
+constexpr int MASS_MAX = 5, PEACE_NUM = 3;
+/// Where the blue, the red and the green piece stand.
+using Places = std::array<Cell, PEACE_NUM>;
+
+constexpr Places kStart{{{1, 1}, {3, 5}, {2, 4}}};
+constexpr Cell kBlueGoal{3, 1}, kRedGoal{1, 4};
+constexpr std::array<Cell, 6> kBlocks{{{1, 3}, {2, 1}, {4, 1}, {4, 2}, {4, 5}, {5, 4}}};
+/// The arrows, in the order of their buttons: left, up, right and down.
+constexpr std::array<Cell, 4> kSteps{{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
+
+bool isFloor(Cell cell) {
+  return cell.row >= 1 && cell.row <= MASS_MAX && cell.column >= 1 && cell.column <= MASS_MAX &&
+         std::ranges::count(kBlocks, cell) == 0;
+}
+
+/// A piece moves if there is floor beyond the line of pieces in front of it.
+Places moveMassCheck(const Places& before, Cell step) {
+  Places after = before;
+  for (Cell& piece : after) {
+    Cell beyond = piece + step;
+    while (std::ranges::count(before, beyond) > 0) beyond = beyond + step;
+    if (isFloor(beyond)) piece = piece + step;
+  }
+  return after;
+}
+
+/// A piece, in a holder whose origin is the middle of the board.
+class GIMMIC_NEKO02 : public GIMMIC_BASE {
+ public:
+  using GIMMIC_BASE::GIMMIC_BASE;
+
+  void noInit(int number) { addCentredBmp(*this, numbered("BMP_NEKO02STR_#", number)); }
+  void standOn(Cell cell) { setPosition(kPitch * (cell.column - kMiddle), kPitch * (cell.row - kMiddle)); }
+
+ private:
+  static constexpr int kPitch = 59, kMiddle = 3;
+};
+RT_CLIP_CLASS(GIMMIC_NEKO02);
+
+/// The board.
+class KAKUDAI_NEKO02_2 : public Lock {
+ public:
+  explicit KAKUDAI_NEKO02_2(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {}
+
+  void checkPrearrangedItems() override {
+    Lock::checkPrearrangedItems();
+    addButtons({"mc_button#"}, kSteps.size());
+    for (int i = 0; i < PEACE_NUM; ++i) pieces_[i]->noInit(i + 1);
+    place(kStart);
+  }
+
+  bool play_loop() override {
+    if (const int arrow = std::exchange(buttonFlg, 0)) place(moveMassCheck(places_, kSteps[arrow - 1]));
+    if (places_[0] == kBlueGoal && places_[1] == kRedGoal) onSolved();
+    return Lock::play_loop();
+  }
+
+  void gimmicReset() override { place(kStart); }
+
+ private:
+  void onButton(int number) override { buttonFlg = number; }
+
+  void place(const Places& places) {
+    places_ = places;
+    for (int i = 0; i < PEACE_NUM; ++i) pieces_[i]->standOn(places[i]);
+  }
+
+  const std::vector<GIMMIC_NEKO02*> pieces_ =
+      numberedChildren<GIMMIC_NEKO02>(clip("mc_board"), "mc_peace#", PEACE_NUM);
+  Places places_ = kStart;
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO02_2);
+
+}  // namespace
+}  // namespace tovra
