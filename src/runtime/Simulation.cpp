@@ -38,6 +38,7 @@ void Simulation::frame() {
   const auto startOf = [this](std::int64_t frame) { return frame * 1000 / config_.frameRate; };
   std::int64_t left = startOf(frameCount_ + 1) - startOf(frameCount_);
   ++frameCount_;
+  frameBegins.emit();
 
   // Otherwise the game's time-outs would run out before any real server could answer.
   if (app_->http().busy()) app_->http().wait(static_cast<int>(left));
@@ -49,6 +50,7 @@ void Simulation::frame() {
     app_->pump();
   }
   if (app_->frameRate() > 0) app_->tick();
+  frameEnds.emit();
 }
 
 void Simulation::frames(int count) {

@@ -38,6 +38,9 @@ class Simulation {
   /// What the app has reported, such as "missing sound SE_OK".
   std::vector<std::string>& missingAssets() { return missingAssets_; }
 
+  /// Around each frame, for whoever draws or times them.
+  Signal<> frameBegins, frameEnds;
+
  private:
   void start();
 

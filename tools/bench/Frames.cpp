@@ -46,9 +46,9 @@ void benchPopUp(Screen& screen, rt::Clip& view) {
 
 }  // namespace
 
-void benchFrames() {
+void benchFrames(const Arguments&) {
   heading("Frames of a busy 640 x 1120 screen (medians)");
-  const rt::Library library(TOVRA_SOURCE_ASSETS);
+  const rt::Library library(TOVRA_SOURCE "/assets");
   Screen screen;
   rt::Clip& scene = screen.stage.addChild(rt::createClip(*library.sketch(kBusyScreen)));
   report("the first, with nothing prepared", milliseconds([&] { screen.draw(); }), "ms");

@@ -8,8 +8,6 @@
 namespace tovra::bench {
 namespace {
 
-constexpr double kMemoryTarget = 150;
-
 struct Slowest {
   void note(const std::string& subject, double time) {
     total += time;
@@ -28,10 +26,10 @@ struct Slowest {
 
 }  // namespace
 
-void benchLibrary() {
+void benchLibrary(const Arguments&) {
   heading("Every clip, picture and place");
   std::unique_ptr<rt::Library> library;
-  report("indexing", milliseconds([&] { library = std::make_unique<rt::Library>(TOVRA_SOURCE_ASSETS); }),
+  report("indexing", milliseconds([&] { library = std::make_unique<rt::Library>(TOVRA_SOURCE "/assets"); }),
          "ms");
 
   Screen screen;

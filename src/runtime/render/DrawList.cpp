@@ -11,7 +11,7 @@ namespace rt {
 namespace {
 
 /// Longer than a tick, so that the steps of a tween do not count as rests.
-constexpr auto kRest = std::chrono::milliseconds(70);
+constexpr int kRestMs = 70;
 constexpr double kFaintest = 0.5 / 255;
 /// Two changed boxes are painted as one if that takes in no more than this many needless pixels.
 constexpr int kCheapPixels = 64 * 64;
@@ -66,9 +66,10 @@ std::vector<PixelBox> changesBetween(const DrawList& before, const DrawList& aft
   return changes;
 }
 
-DrawList DrawLister::list(const DisplayObject& root, const Matrix& toDevice, const PixelBox& window) {
+DrawList DrawLister::list(const DisplayObject& root, const Matrix& toDevice, const PixelBox& window,
+                          std::int64_t now) {
   ++frame_;
-  now_ = Clock::now();
+  now_ = now;
   add(root, toDevice, window);
   chooseRasters();
   finish(0, items_.size(), 0, true);
@@ -173,7 +174,7 @@ void DrawLister::chooseRasters() {
     if (quality_ == Quality::Sharp) {
       memory->raster = cache.now(artwork, memory->toDevice);
     } else if (!isExact(*memory)) {
-      memory->raster = cache.best(artwork, memory->toDevice, now_ - memory->since >= kRest);
+      memory->raster = cache.best(artwork, memory->toDevice, now_ - memory->since >= kRestMs);
     }
     settled_ = settled_ && isExact(*memory);
     items_[index].raster = memory->raster;

@@ -2,7 +2,6 @@
 // Private to the runtime.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -47,16 +46,17 @@ class DrawLister {
 
   explicit DrawLister(Quality quality) : quality_(quality) {}
 
-  DrawList list(const DisplayObject& root, const Matrix& toDevice, const PixelBox& window);
+  /// `now`, in milliseconds, tells art at rest from art in motion.
+  DrawList list(const DisplayObject& root, const Matrix& toDevice, const PixelBox& window,
+                std::int64_t now = 0);
   /// Whether the last list holds exact rasters only.
   bool settled() const { return settled_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   struct Memory {
     std::uint64_t revision = 0;
     Matrix toDevice;
-    Clock::time_point since;  ///< when it took that size and angle
+    std::int64_t since = 0;  ///< when it took that size and angle
     std::shared_ptr<const Raster> raster;
     std::uint64_t frame = 0;
   };
@@ -80,7 +80,7 @@ class DrawLister {
   std::vector<PendingArt> pending_;
   std::unordered_map<const DisplayObject*, Memory> memories_;
   std::uint64_t frame_ = 0;
-  Clock::time_point now_;
+  std::int64_t now_ = 0;
   bool settled_ = true;
 };
 

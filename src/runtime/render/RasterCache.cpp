@@ -116,6 +116,11 @@ std::size_t RasterCache::made() const {
   return made_;
 }
 
+bool RasterCache::idle() const {
+  const Lock lock(mutex_);
+  return queue_.empty() && underWay_ == 0;
+}
+
 RasterCache::Handle RasterCache::closest(const Artwork& artwork, const Matrix& toDevice,
                                          bool finishedOnly) const {
   Handle found;
@@ -167,10 +172,12 @@ RasterCache::Result RasterCache::await(Lock& lock, const Handle& entry) {
 void RasterCache::rasterise(Lock& lock, Entry& entry) {
   const Source artwork = std::exchange(entry.waiting, nullptr);
   const double mostPixels = kMostPixels * screenArea();
+  ++underWay_;
   lock.unlock();
   Result raster = std::make_shared<Raster>(*artwork, entry.toDevice, mostPixels);
   lock.lock();
   bytes_ += raster->bytes();
+  --underWay_;
   ++made_;
   entry.raster = std::move(raster);
   evict();

@@ -46,6 +46,8 @@ class RasterCache {
   std::size_t bytes() const;
   /// How many rasters have been made so far.
   std::size_t made() const;
+  /// Whether nothing is being made or waits to be.
+  bool idle() const;
 
  private:
   struct Entry {
@@ -72,7 +74,7 @@ class RasterCache {
   std::multimap<std::uint64_t, Handle> entries_;
   std::deque<std::weak_ptr<Entry>> queue_;
   std::vector<std::thread> workers_;
-  std::size_t bound_, bytes_ = 0, made_ = 0;
+  std::size_t bound_, bytes_ = 0, made_ = 0, underWay_ = 0;
   std::uint64_t clock_ = 0;
   double screenScale_ = 0;
   bool stopping_ = false;

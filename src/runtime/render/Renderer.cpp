@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include "runtime/core/Clock.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/RasterCache.h"
@@ -12,11 +13,13 @@ struct Renderer::State {
     Rect area = visibleArea;
     area.x -= stage.sideMargin();
     area.width += 2 * stage.sideMargin();
-    return by.list(stage, toScreen, PixelBox::nearest(toScreen.apply(area)).intersected(screen));
+    return by.list(stage, toScreen, PixelBox::nearest(toScreen.apply(area)).intersected(screen),
+                   clock->steadyTime());
   }
 
   Rect visibleArea;
   std::uint32_t surround;
+  std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>();
   DrawLister lister{DrawLister::Quality::Quick};
   DrawList shown;
   PixelBuffer target;  ///< which holds `shown`
@@ -28,6 +31,8 @@ Renderer::Renderer(const Rect& visibleArea, std::uint32_t surround)
 Renderer::~Renderer() {
   if (state_->target.pixels) RasterCache::shared().setScreenScale(0);
 }
+
+void Renderer::setClock(std::shared_ptr<const Clock> clock) { state_->clock = std::move(clock); }
 
 std::vector<PixelRect> Renderer::draw(const Stage& stage, const PixelBuffer& target) {
   const PixelBox screen{0, 0, target.width, target.height};

@@ -10,6 +10,7 @@
 
 namespace rt {
 
+class Clock;
 class Stage;
 
 /// The caller's pixels, 0xXXRRGGBB each.
@@ -30,6 +31,9 @@ class Renderer {
   /// Nothing is drawn outside `visibleArea`, in stage coordinates; the rest of the screen is `surround`.
   explicit Renderer(const Rect& visibleArea = {0, -75, 640, 1270}, std::uint32_t surround = 0x20244D);
   ~Renderer();
+
+  /// For frames that do not come in real time. The clock tells art at rest from art in motion.
+  void setClock(std::shared_ptr<const Clock> clock);
 
   /// Brings `target`, which must still hold the last frame, up to date, and returns the parts that changed.
   /// A buffer other than the last one is drawn whole.
