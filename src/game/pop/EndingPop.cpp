@@ -6,7 +6,6 @@
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
 #include "game/toolkit/Tutility.h"
-#include "runtime/core/Numbers.h"
 
 namespace tovra {
 namespace {
@@ -17,20 +16,9 @@ constexpr double kClosingFade = 0.021;
 constexpr double kScrollStep = 4;
 constexpr double kLogoRestY = 560;
 
-/// True once the clip has arrived.
-bool fadeTo(rt::Clip& clip, double alpha, double step) {
-  clip.setAlpha(rt::approach(clip.alpha(), alpha, step));
-  return clip.alpha() == alpha;
-}
-
 void showTransparent(rt::Clip& clip) {
   clip.show();
   clip.setAlpha(0);
-}
-
-void allowInterstitials(AdManager& ads, bool allowed) {
-  ads.setHouchiOn(allowed);
-  ads.setChudanFukkiOn(allowed);
 }
 
 }  // namespace
@@ -53,7 +41,7 @@ void EndingPop::popOpen() {
   endRoll.setY(endRollPosY);
   logo.setY(logoPosY);
   changeAnimStat(AnimStat::STAT_HAIKEI_FADE);
-  allowInterstitials(*main.adManager, false);
+  allowInterstitials(false);
   main.adManager->closeFooter();
 }
 
@@ -61,7 +49,7 @@ void EndingPop::closeCommon() {
   haikeiMC->gotoAndPlay("CLOSE_START");
   closePopFlag = 1;
   main.adManager->showFooter();
-  allowInterstitials(*main.adManager, true);
+  allowInterstitials(true);
   changeAnimStat(AnimStat::STAT_CLOSING);
 }
 
@@ -78,7 +66,7 @@ void EndingPop::play_loop() {
     case STAT_NONE:
       break;
     case STAT_HAIKEI_FADE:
-      if (fadeTo(*haikeiMC, 1, kQuickFade)) changeAnimStat(STAT_DELAY);
+      if (Tutility::fadeTo(*haikeiMC, 1, kQuickFade)) changeAnimStat(STAT_DELAY);
       break;
     case STAT_PHOTO_ANIM:
       changeAnimStat(STAT_DELAY);
@@ -90,10 +78,10 @@ void EndingPop::play_loop() {
       stepFadeOut();
       break;
     case STAT_CLOSE_DISP:
-      if (fadeTo(closingPicture, 1, kSlowFade)) changeAnimStat(STAT_DELAY);
+      if (Tutility::fadeTo(closingPicture, 1, kSlowFade)) changeAnimStat(STAT_DELAY);
       break;
     case STAT_TAP_DISP:
-      if (fadeTo(tapPrompt, 1, kSlowFade)) changeAnimStat(STAT_TAP_DELAY);
+      if (Tutility::fadeTo(tapPrompt, 1, kSlowFade)) changeAnimStat(STAT_TAP_DELAY);
       break;
     case STAT_TAP_DELAY:
       if (button == BUTTON_DISPLAY) notifyParentEnd = 1;
@@ -127,8 +115,8 @@ void EndingPop::stepScroll() {
 }
 
 void EndingPop::stepFadeOut() {
-  fadeTo(endRoll, 0, kQuickFade);
-  if (!fadeTo(logo, 0, kQuickFade)) return;
+  Tutility::fadeTo(endRoll, 0, kQuickFade);
+  if (!Tutility::fadeTo(logo, 0, kQuickFade)) return;
   for (rt::Clip* part : {&endRoll, &logo}) {
     part->hide();
     part->setAlpha(1);
@@ -137,7 +125,7 @@ void EndingPop::stepFadeOut() {
 }
 
 void EndingPop::stepClosing() {
-  fadeTo(*this, 0, kClosingFade);
+  Tutility::fadeTo(*this, 0, kClosingFade);
   if (!haikeiMC->reached("CLOSE_END")) return;
   hide();
   Tutility::toEnabled(*this, false);

@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kTitleSize = 30;
 
+/// The dot of one page.
+class HistoryFooter : public rt::Clip {
+ public:
+  using Clip::Clip;
+  void onPage() { clip("mc_on").show(); }
+  void offPage() { clip("mc_on").hide(); }
+};
+RT_CLIP_CLASS(HistoryFooter);
+
 int stageOn(int page, int cellNo) { return (page - 1) * HistoryPop::PAGE_STAGE_MAX + cellNo; }
 
 StageSelect* findCell(const rt::Clip& tab, int cellNo) {
@@ -111,8 +120,10 @@ void HistoryPop::fill(std::string_view tab, int page) {
 }
 
 void HistoryPop::setDots() {
-  for (int page = PAGE_MIN; page <= PAGE_MAX; ++page)
-    footer.clip("mc_page" + std::to_string(page)).clip("mc_on").setVisible(page == nowPage);
+  for (int page = PAGE_MIN; page <= PAGE_MAX; ++page) {
+    auto& dot = footer.child<HistoryFooter>("mc_page" + std::to_string(page));
+    page == nowPage ? dot.onPage() : dot.offPage();
+  }
 }
 
 // The centre tab slides out with the page that is left, and a side tab slides in with the next.

@@ -51,6 +51,7 @@ void ItemPop::itemPopOpen(const std::string& stageTag, int itemNo) {
   frameEnd();
   openCommon();
   fall.moveAllStop();
+  lockInput(false);  // the item that was on show may have left it locked
   closeButton->hide();
   backButton->hide();
   newMC.hide();

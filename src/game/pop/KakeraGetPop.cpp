@@ -5,7 +5,7 @@
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/SceneController.h"
-#include "runtime/core/Numbers.h"
+#include "game/toolkit/Tutility.h"
 
 namespace tovra {
 namespace {
@@ -75,7 +75,7 @@ void KakeraGetPop::dropHeader() {
 
 void KakeraGetPop::stepHeader() {
   headerMove.play_loop();
-  header.setAlpha(rt::approach(header.alpha(), 1, kHeaderFadeStep));
+  Tutility::fadeTo(header, 1, kHeaderFadeStep);
   if (headerMove.isMove()) return;
   closeButton->show();
   adWaku.show();

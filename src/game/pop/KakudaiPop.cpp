@@ -115,6 +115,7 @@ void KakudaiPop::popClose(bool viewIdle) {
     if (held) held->hide();
   }
   stopShake();
+  solving = false;
   dispKakudaiNoVec.clear();
   dispKakudaiNo = 0;
   playSE("SE_BUTTON");
@@ -206,6 +207,7 @@ void KakudaiPop::readReports(KAKUDAI_BASE& shown) {
   if (shown.notifyParentGimmicAnim < 0) shown.notifyParentGimmicAnim = 0;
   if (relay(shown.notifyParentTalkFlg, notifyParentTalkFlg)) backButton->hide();
   if (std::exchange(shown.notifyParentClearEffectStartFlg, 0)) {
+    solving = true;
     closeButton->hide();
     backButton->hide();
     haikeiMC->setInputEnabled(false);
@@ -228,6 +230,7 @@ void KakudaiPop::endBoxEffect(KAKUDAI_BASE& shown) {
     return;
   }
   // An inner lock: its box stays open and play goes on.
+  solving = false;
   shown.hakoRepair();
   notifyParentTouchFlg = 1;
   haikeiMC->setInputEnabled(true);
@@ -245,6 +248,7 @@ bool KakudaiPop::stepSolve(KAKUDAI_BASE& solved) {
     }
     return false;
   }
+  solving = true;
   notifyParentNonTouchFlg = 1;
   solved.setInputEnabled(false);
   haikeiMC->setInputEnabled(false);
@@ -336,7 +340,7 @@ void KakudaiPop::hitAreaTrue() {
 }
 
 void KakudaiPop::oldPopFunc() {
-  if (backButtonFlg()) backButton->show();
+  if (backButtonFlg() && !solving) backButton->show();
 }
 
 bool KakudaiPop::backButtonFlg() const { return shownView() && shownView()->backButtonFlg; }

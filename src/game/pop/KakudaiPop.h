@@ -39,6 +39,9 @@ class KakudaiPop : public ViewPop {
   /// The stage is cleared: vanish without an animation.
   void clearPopClose() { frameEnd(); }
 
+  /// From a solve until its box has opened and play goes on. There is no leaving the view meanwhile.
+  bool isSolving() const { return solving; }
+
   // While another pop-up lies over this one, and after it or a talk.
   void hitAreaFalse();
   void hitAreaTrue();
@@ -86,6 +89,7 @@ class KakudaiPop : public ViewPop {
   std::vector<int> dispKakudaiNoVec;
   bool shaking = false;
   std::size_t shakeFrame = 0;
+  bool solving = false;
   bool solveWaiting = false;
   int solveWaitCnt = 0;
 };

@@ -6,6 +6,7 @@
 #include "game/data/SaveDataManager.h"
 #include "game/pop/DrawAreaMC.h"
 #include "game/pop/HintTab.h"
+#include "game/scene/play/Scenario.h"
 #include "game/shell/Main.h"
 #include "game/toolkit/Tutility.h"
 #include "runtime/display/Bitmap.h"
@@ -13,7 +14,6 @@
 namespace tovra {
 namespace {
 
-constexpr char kNoSpeaker[] = "空白";
 constexpr int kSeparatorLength = 46;
 /// The memo lets the puzzle show through, so that it can be traced.
 constexpr double kMemoGroundAlpha = 0.4;
@@ -34,12 +34,9 @@ void highlight(std::string& html, const std::string& word) {
 }
 
 std::string markUp(std::string text, std::string_view tags) {
-  const std::string_view wordTag = Tables::TAG_IMP_WORD;
-  while (!tags.empty()) {
-    std::string tag(tags.substr(0, tags.find(',')));
-    tags.remove_prefix(std::min(tags.size(), tag.size() + 1));
-    const auto at = tag.find(wordTag);
-    if (at != tag.npos && !tag.erase(at, wordTag.size()).empty()) highlight(text, tag);
+  for (const std::string_view tag : tagsOf(tags)) {
+    const auto word = valueAfter(tag, Tables::TAG_IMP_WORD);
+    if (word && !word->empty()) highlight(text, *word);
   }
   if (const auto at = text.find(Tables::NEWLINE_CHARACTOR_HANKAKU); at != text.npos) text[at] = '\n';
   return text;

@@ -6,8 +6,7 @@
 #include "game/pop/ResultLogPop.h"
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
-#include "game/shell/SceneController.h"
-#include "runtime/core/Numbers.h"
+#include "game/toolkit/Tutility.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra {
@@ -88,7 +87,7 @@ void ResultPop::pauseBefore(AnimStat next) {
 }
 
 void ResultPop::stepPause() {
-  titleMC.setAlpha(rt::approach(titleMC.alpha(), 1, kTitleFadeStep));
+  Tutility::fadeTo(titleMC, 1, kTitleFadeStep);
   if (++animDelayCnt < main.fps) return;
   animStat = afterPause;
   if (animStat != AnimStat::ANIM_HEADER_MOVE) return;
@@ -100,7 +99,7 @@ void ResultPop::stepPause() {
 
 void ResultPop::stepHeader() {
   headerMove.play_loop();
-  header.setAlpha(rt::approach(header.alpha(), 1, kHeaderFadeStep));
+  Tutility::fadeTo(header, 1, kHeaderFadeStep);
   if (headerMove.isMove()) return;
   titleMC.show();
   titleMC.setAlpha(0);
@@ -122,8 +121,7 @@ void ResultPop::act(int button) {
       break;
     case BUTTON_STAGE_SELECT:
       // The map reopens the history list by itself.
-      main.sceneController->toScene(SceneClass::SelectScene);
-      playSE("SE_BUTTON");
+      leaveTo(SceneClass::SelectScene);
       break;
     case BUTTON_SHARE:
       notifyParentOnShare = 1;

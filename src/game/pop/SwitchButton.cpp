@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/shell/Shortcuts.h"
-#include "runtime/core/Numbers.h"
+#include "game/toolkit/Tutility.h"
 
 namespace tovra {
 namespace {
@@ -39,7 +39,7 @@ void SwitchButton::changeKeyVis() {
   lockedMark.hide();
 }
 
-void SwitchButton::keyAlphaDis() { openedMark.setAlpha(rt::approach(openedMark.alpha(), 0, kKeyFadeStep)); }
+void SwitchButton::keyAlphaDis() { Tutility::fadeTo(openedMark, 0, kKeyFadeStep); }
 
 void SwitchButton::keyHide() {
   openedMark.hide();

@@ -31,8 +31,16 @@ constexpr HeldLesson kHeldLessons[] = {
 };
 
 constexpr int kLastLessonStage = 2;
-/// After these stages the map has something new to explain: pins, fragment stages, key stages.
-constexpr int kPinLessonStage = 1, kSubLessonStage = 3, kKeyLessonStage = 10;
+
+/// The request for what the map has to explain after a stage: its first pin, fragment stage or key stage.
+int Pro::*mapLessonAfter(int stageNo) {
+  constexpr std::pair<int, int Pro::*> kLessons[] = {
+      {1, &Pro::tutoPinFlg}, {3, &Pro::tutoSubFlg}, {10, &Pro::tutoKeyFlg}};
+  for (const auto& [after, request] : kLessons) {
+    if (after == stageNo) return request;
+  }
+  return nullptr;
+}
 
 void open(rt::Clip& panel) {
   panel.show();
@@ -70,8 +78,12 @@ void TutorialPop::tutoOpen() {
   putAway(kakudaiPanel);
   putAway(historyPanel);
   swipePanel.hide();
-  // These two point at the slots, which keep to the top of a tall screen.
-  for (rt::Clip* panel : {&kakudaiPanel, &swipePanel}) panel->setY(panel->y() - main.pro->dispCorrectionY);
+  // These two point at the slots, which keep to the top of a tall screen. Their words keep to its bottom,
+  // clear of the zoom view's buttons.
+  for (rt::Clip* panel : {&kakudaiPanel, &swipePanel}) {
+    holdToTop(panel->clip("mc_pointer"));
+    holdToBottom(panel->clip("mc_words"));
+  }
 }
 
 bool TutorialPop::play_loop() {
@@ -132,9 +144,11 @@ bool TutorialPop::isTutorialStage() const {
 }
 
 bool TutorialPop::isTutorialMap() const {
-  const int last = main.saveDataManager->lastStageNo();
-  return main.pro->isHistoryBack ||
-         !(last == kPinLessonStage || last == kSubLessonStage || last == kKeyLessonStage);
+  return main.pro->isHistoryBack || !mapLessonAfter(main.saveDataManager->lastStageNo());
+}
+
+void TutorialPop::requestMapLesson() {
+  if (!isTutorialMap()) (*main.pro).*mapLessonAfter(main.saveDataManager->lastStageNo()) = 1;
 }
 
 }  // namespace tovra

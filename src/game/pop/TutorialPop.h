@@ -21,6 +21,8 @@ class TutorialPop : public rt::Clip {
   /// Both are true where NO lesson applies.
   bool isTutorialStage() const;
   bool isTutorialMap() const;
+  /// The map has revealed its new pins: asks for the lesson on them, if there is one.
+  void requestMapLesson();
 
   // The host's reports.
   int notifyKakudaiCloseFlg = 0;  ///< the item pop-up has closed

@@ -7,7 +7,6 @@
 #include "game/data/Tables.h"
 #include "game/shell/Main.h"
 #include "game/toolkit/Tutility.h"
-#include "runtime/core/Numbers.h"
 
 namespace tovra {
 namespace {
@@ -90,8 +89,8 @@ void KAKUDAI_BASE::stepEffect() {
       if (++animDelayCnt_ >= animDelayMax_) openBox();
       break;
     case STAT_KAKERA:
-      kakeraMC->setAlpha(rt::approach(kakeraMC->alpha(), 1, kKakeraFadeStep));
-      if (kakeraMC->alpha() == 1) waitFrames(STAT_KAKERA_DELAY, framesIn(kKakeraHoldSeconds));
+      if (Tutility::fadeTo(*kakeraMC, 1, kKakeraFadeStep))
+        waitFrames(STAT_KAKERA_DELAY, framesIn(kKakeraHoldSeconds));
       break;
     case STAT_KAKERA_DELAY:
       if (++animDelayCnt_ < animDelayMax_) break;

@@ -51,9 +51,8 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   void dispOld(int no) { inViewClips_.setVisible(no, false); }
 
   // Reports. The pop-up reads them after each step and writes 0 back.
-  int notifyParentClearFlg = 0;  ///< the lock is solved
-  int notifyParentNotClearFlg =
-      0;  ///< with it: an inner lock, which opens a box but does not clear the stage
+  int notifyParentClearFlg = 0;     ///< the lock is solved
+  int notifyParentNotClearFlg = 0;  ///< with it: an inner lock, which does not clear the stage
   int notifyParentClearEffectStartFlg = 0;
   int notifyParentClearEffectEndFlg = 0;
   int notifyParentItemGetFlg = 0;     ///< the item gained
@@ -108,6 +107,7 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   /// For a view that tests drops by itself: false while another pop-up lies over it.
   bool dropsAllowed() const { return dropsAllowed_; }
   void dispKakudai(int no) { notifyParentKakudaiOpen = no; }
+  bool isKakudaiDisp(int no) const { return inViewClips_[no] && inViewClips_[no]->visible(); }
   void hideHakoButtons();
   void kakudaiAllClose();
 

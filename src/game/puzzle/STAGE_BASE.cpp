@@ -62,9 +62,10 @@ void STAGE_BASE::checkAllSetMC() {
     kakeraHitAreaMC->hide();
   }
   itemGetAreas.each([this](int no, rt::Clip& area) {
-    // Outside the puzzle nobody would take the report, and the item would be lost with its area.
+    // Outside the puzzle nobody would take the report, and a second tap would overwrite one that is still
+    // unread. Either way an item would be lost with its area.
     onKeyedTap(area, no, [this, no] {
-      if (inPuzzle()) onItemGet(no);
+      if (inPuzzle() && !itemGetNo && !notifyParentItemGetFlg) onItemGet(no);
     });
   });
   if (darkMask_) darkMask_->setChildInputEnabled(false);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/puzzle/Content.h"
-#include "runtime/core/Numbers.h"
+#include "game/toolkit/Tutility.h"
 
 namespace tovra {
 namespace {
@@ -14,12 +14,6 @@ constexpr double kFadeStep = 0.05;
 // The pauses after a change of pose and after an exit.
 constexpr double kSettleSeconds = 1;
 constexpr double kExitSettleSeconds = 1.5;
-
-/// True once the clip has faded away.
-bool fadeOutStep(rt::Clip& clip) {
-  clip.setAlpha(rt::approach(clip.alpha(), 0, kFadeStep));
-  return clip.alpha() == 0;
-}
 
 void putAway(rt::Clip& clip) {
   clip.hide();
@@ -119,12 +113,11 @@ bool StagePoses::stepFades() {
 }
 
 void StagePoses::fadeInBy(Pose& pose, double step) {
-  pose.clip->setAlpha(rt::approach(pose.clip->alpha(), 1, step));
-  if (pose.clip->alpha() == 1) pose.state = CLIENT_STAT_DISP;
+  if (Tutility::fadeTo(*pose.clip, 1, step)) pose.state = CLIENT_STAT_DISP;
 }
 
 void StagePoses::stepFadeOut(Pose& pose) {
-  if (!fadeOutStep(*pose.clip)) return;
+  if (!Tutility::fadeTo(*pose.clip, 0, kFadeStep)) return;
   putAway(*pose.clip);
   pose.state = CLIENT_STAT_HIDE;
   const auto waitingClient = [](const Pose& other) {
@@ -147,7 +140,7 @@ bool StagePoses::stepWaits() {
 void StagePoses::stepExit() {
   bool gone = true;
   for (rt::Clip* clip : mainDispClients_) {
-    if (clip && !fadeOutStep(*clip)) gone = false;
+    if (clip && !Tutility::fadeTo(*clip, 0, kFadeStep)) gone = false;
   }
   if (!gone) return;
   for (rt::Clip* clip : mainDispClients_) {

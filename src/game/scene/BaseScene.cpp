@@ -47,9 +47,4 @@ void BaseScene::offerMakersAd() {
   if (game().adManager->zengamenCnt == 0) game().adManager->_start_jishaZengamen();
 }
 
-void BaseScene::allowInterstitials(bool allowed) {
-  game().adManager->setHouchiOn(allowed);
-  game().adManager->setChudanFukkiOn(allowed);
-}
-
 }  // namespace tovra

@@ -26,8 +26,6 @@ class BaseScene : public rt::Clip, public IFScene {
  protected:
   /// The maker's full-screen ad comes once a run, over whichever of the title and the map starts first.
   static void offerMakersAd();
-  /// The interstitials for an idle player and for one who comes back.
-  static void allowInterstitials(bool allowed);
 
   Pro& pro_;
   SaveDataManager& progress_;

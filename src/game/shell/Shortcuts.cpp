@@ -1,5 +1,7 @@
 #include "game/shell/Shortcuts.h"
 
+#include "game/data/Pro.h"
+#include "game/services/ads/AdManager.h"
 #include "game/shell/ButtonManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/McInBmpDisposer.h"
@@ -42,6 +44,14 @@ void dispose(rt::DisplayObject& tree) {
 
 void emptyClip(rt::Container& placeholder) {
   game().mcInBmpDisposer->deleteDisplayObject(placeholder, false);
+}
+
+void holdToTop(rt::DisplayObject& part) { part.setY(part.y() - game().pro->dispCorrectionY); }
+void holdToBottom(rt::DisplayObject& part) { part.setY(part.y() + game().pro->dispCorrectionY); }
+
+void allowInterstitials(bool allowed) {
+  game().adManager->setHouchiOn(allowed);
+  game().adManager->setChudanFukkiOn(allowed);
 }
 
 void leaveTo(SceneClass scene) {

@@ -39,6 +39,13 @@ void dispose(rt::DisplayObject& tree);
 /// Empties and stops a placeholder where it stands. Its own tap handlers stay.
 void emptyClip(rt::Container& placeholder);
 
+/// Move a part out to the top or the bottom edge of a tall screen.
+void holdToTop(rt::DisplayObject& part);
+void holdToBottom(rt::DisplayObject& part);
+
+/// The interstitials for an idle player and for one who comes back.
+void allowInterstitials(bool allowed);
+
 /// Changes scene, and then sounds the button: a scene that is left may stop every effect.
 void leaveTo(SceneClass scene);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/Numbers.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Snapshot.h"
 #include "runtime/text/TextField.h"
@@ -35,6 +36,11 @@ void _stopAllMovieClips(rt::Container& dc) { forEachClip(dc, &rt::Clip::stop); }
 void _playAllMovieClips(rt::Container& dc) { forEachClip(dc, &rt::Clip::play); }
 
 void mcNextFrame(rt::Clip& mc) { mc.gotoAndStop(mc.currentFrame() % mc.totalFrames() + 1); }
+
+bool fadeTo(rt::DisplayObject& mc, double alpha, double step) {
+  mc.setAlpha(rt::approach(mc.alpha(), alpha, step));
+  return mc.alpha() == alpha;
+}
 
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize) {
   constexpr int kSmallestFont = 14;

@@ -27,6 +27,9 @@ void _playAllMovieClips(rt::Container& dc);
 /// One frame on, and from the last to the first.
 void mcNextFrame(rt::Clip& mc);
 
+/// One step of a fade to that alpha; true when it has arrived.
+bool fadeTo(rt::DisplayObject& mc, double alpha, double step);
+
 /// Makes a one-line text smaller, from `fullSize` down, until it fits its field.
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize);
 

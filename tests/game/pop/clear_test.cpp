@@ -7,6 +7,7 @@
 #include "game/pop/ResultPop.h"
 #include "game/pop/SwitchPop.h"
 #include "game/services/ads/AdManager.h"
+#include "host/portal/Portal.h"
 
 namespace tovra {
 namespace {
@@ -48,6 +49,31 @@ TEST_F(ClearPopTest, TheResultOffersTheLogAndTheWayBackThatThePlayerCame) {
     EXPECT_EQ(pop.clip("button_history").visible(), fromHistory);
     EXPECT_NE(pop.clip("button_stageSelect").visible(), fromHistory);
   }
+}
+
+class ClearPopWithAdsTest : public test::PopTest {
+ protected:
+  ClearPopWithAdsTest() {
+    server = [](const auto& request) { return tovra::host::answerAsPortal(request, tovra::host::Ads::All); };
+  }
+  void SetUp() override {
+    PopTest::SetUp();
+    game().adManager->closeAllAdsAndJisha();
+  }
+};
+
+TEST_F(ClearPopWithAdsTest, TheFragmentScreenIsFollowedByAnInterstitialFromStage22On) {
+  for (const int stageNo : {21, 22}) {
+    host<KakeraGetPop>("KakeraGetPop", stageNo).popOpen();
+    play("tap button_close\n wait 72");
+    EXPECT_EQ(drive::Target("MaxExtension_VIDEO_AD").shown(), stageNo == 22);
+  }
+}
+
+TEST_F(ClearPopWithAdsTest, TheRectangleMakesWayForTheResultLog) {
+  host<ResultPop>("ResultPop", 3).resultPopOpen(3, Tables::RESULT_TIMING_SCENARIO);
+  play("until MaxExtension_300x250 600\n tap button_log\n expect !MaxExtension_300x250");
+  play("tap pop_resultLog/button_close\n expect MaxExtension_300x250");
 }
 
 TEST_F(ClearPopTest, EachRouteOfStage47IsAnsweredAfterTheOthersHaveLeft) {

@@ -95,6 +95,19 @@ TEST_F(NotePopTest, AHintComesBeforeTheAnswerAndBothStayUnlocked) {
   play("expect !button_adView\n expect !mc_hintUrging");
 }
 
+TEST_F(NotePopTest, AnAnswerOfTwoPagesScrollsFromTheFirstToTheSecond) {
+  auto& pop = openOn(Tables::CONTENT_ANSER);
+  pop.noteInit("HAND");
+  pop.releaseAnswer();
+  const rt::Clip& pages = pop.clip("mc_note").clip("mc_anserContainer");
+  const rt::Rect window = pop.clip("mc_note").clip("mc_anserMask").globalBounds();
+  play("wait 2\n expect mc_anserBar");
+  EXPECT_EQ(pages.height(), 2 * 520);
+  EXPECT_NEAR(pages.globalBounds().y, window.y, 1);
+  play("repeat 2 drag 320,900 320,400\n wait 48");
+  EXPECT_NEAR(pages.globalBounds().bottom(), window.bottom(), 1);
+}
+
 TEST_F(NotePopTest, TheMemoDrawsUnbrokenStrokesThatDoNotJoin) {
   auto& pop = openOn(Tables::CONTENT_MEMO);
   play("press 100,400\n move 300,500\n wait 1\n release");

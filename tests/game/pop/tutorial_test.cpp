@@ -51,6 +51,23 @@ TEST_F(TutorialPopTest, TheItemLessonsFollowOneAnotherOnceAndLetTapsThrough) {
   closeItem("expect !mc_kakudai\n expect !mc_swipe");
 }
 
+class TallTutorialPopTest : public TutorialPopTest {
+ protected:
+  TallTutorialPopTest() {
+    config.device = rt::DeviceInfo::of(rt::Profile::Android);
+    config.device.screenWidth = 1080;
+    config.device.screenHeight = 2340;
+  }
+};
+
+TEST_F(TallTutorialPopTest, TheHandFollowsTheSlotsUpAndTheWordsGoDown) {
+  auto& pop = overlay();
+  pop.notifyKakudaiCloseFlg = 1;
+  frames(12);
+  EXPECT_EQ(pop.clip("mc_kakudai").clip("mc_pointer").y(), 150 - 75);
+  EXPECT_EQ(pop.clip("mc_kakudai").clip("mc_words").y(), 906 + 75);
+}
+
 TEST_F(TutorialPopTest, KnowsWhereLessonsApply) {
   auto& pop = overlay();
   const struct {

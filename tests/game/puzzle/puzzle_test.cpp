@@ -113,11 +113,12 @@ TEST_F(PuzzleTest, ABoxShowsItsFragmentUnlessTheLockWasAnInnerOne) {
 
 struct PickUpStage : STAGE_BASE {
   using STAGE_BASE::STAGE_BASE;
-  Phases phases() const override { return {.story = {.client1 = 1}, .puzzle = {.items = {1}}}; }
+  Phases phases() const override { return {.story = {.client1 = 1}, .puzzle = {.items = {1, 2}}}; }
 };
 
-TEST_F(PuzzleTest, AnItemTappedDuringTheStoryIsNotLost) {
-  auto& scene = place<PickUpStage>(R"(<rect area="mc_item1GetArea" y="300" width="99" height="99"/>)");
+TEST_F(PuzzleTest, AnItemTappedDuringTheStoryOrOnTheHeelsOfAnotherIsNotLost) {
+  auto& scene = place<PickUpStage>(
+      R"(<rect for="n=1..2" area="mc_item${n}GetArea" y="${n*300}" width="99" height="99"/>)");
   rt::Clip& area = scene.clip("mc_item1GetArea");
   scene.checkAllSetMC();
   scene.scenario1Deployment();
@@ -130,8 +131,10 @@ TEST_F(PuzzleTest, AnItemTappedDuringTheStoryIsNotLost) {
 
   scene.scenarioNazotokiDeployment();
   tap(area);
+  tap(scene.clip("mc_item2GetArea"));
   scene.play_loop();
   EXPECT_FALSE(area.visible());
+  EXPECT_TRUE(scene.clip("mc_item2GetArea").visible());
   EXPECT_EQ(scene.notifyParentItemGetFlg, 1);
 }
 

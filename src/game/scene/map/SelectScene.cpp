@@ -12,12 +12,6 @@
 #include "runtime/library/Library.h"
 
 namespace tovra {
-namespace {
-
-// The stages whose clear brings the first pin, the first fragment stages and the first key stage.
-constexpr int kBeforePinLesson = 1, kBeforeSubLesson = 3, kBeforeKeyLesson = 10;
-
-}  // namespace
 
 RT_CLIP_CLASS(SelectScene);
 
@@ -30,7 +24,7 @@ void SelectScene::_start() {
   BaseScene::_start();
   offerMakersAd();
   const auto onPin = [this](int place) { touchFlg = place; };
-  board_.emplace(*this, onPin, [this] { requestLesson(); });
+  board_.emplace(*this, onPin, [this] { tutorialPop.requestMapLesson(); });
   tutorialPop.tutoOpen();
   makeButton(clip("button_history"), [this] { buttonFlg = BUTTON_HISTORY; });
   makeButton(clip("button_menu"), [this] { buttonFlg = BUTTON_MENU; });
@@ -43,14 +37,6 @@ void SelectScene::_start() {
   game().adManager->showFooter();
   board_->layOut();
   for (const char* name : {"HistoryPop", "MenuPop"}) rt::app().library().prefetch(name);
-}
-
-void SelectScene::requestLesson() {
-  if (tutorialPop.isTutorialMap()) return;
-  const int stageNo = progress_.lastStageNo();
-  if (stageNo == kBeforePinLesson) pro_.tutoPinFlg = 1;
-  if (stageNo == kBeforeSubLesson) pro_.tutoSubFlg = 1;
-  if (stageNo == kBeforeKeyLesson) pro_.tutoKeyFlg = 1;
 }
 
 void SelectScene::play_loop() {

@@ -28,7 +28,6 @@ class SelectScene : public BaseScene {
   enum class Button { NONE = 0, BUTTON_HISTORY = 1, BUTTON_MENU = 2 };
   using enum Button;
 
-  void requestLesson();
   void stepPops();
   void act(Button button);
   void enterPlace(int place);

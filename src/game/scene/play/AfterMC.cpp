@@ -1,7 +1,7 @@
 #include "game/scene/play/AfterMC.h"
 
+#include "game/data/Tables.h"
 #include "game/puzzle/EffectShineMC.h"
-#include "game/scene/play/Hud.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
 #include "game/toolkit/Tutility.h"
@@ -88,11 +88,11 @@ void AfterMC::tapEndFadeIn() {
   if (tapEndCnt_ < TAP_END_DERAY) {
     ++tapEndCnt_;
   } else {
-    tapEnd_.setAlpha(rt::approach(tapEnd_.alpha(), 1, kPromptInStep));
+    Tutility::fadeTo(tapEnd_, 1, kPromptInStep);
   }
 }
 
-void AfterMC::tapEndFadeOut() { tapEnd_.setAlpha(rt::approach(tapEnd_.alpha(), 0, kPromptOutStep)); }
+void AfterMC::tapEndFadeOut() { Tutility::fadeTo(tapEnd_, 0, kPromptOutStep); }
 
 void AfterMC::setPictureAlpha(double alpha) {
   waku_.setAlpha(alpha);

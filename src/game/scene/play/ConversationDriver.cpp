@@ -60,6 +60,7 @@ void ConversationDriver::conversationContinuationCheck() {
 
 void ConversationDriver::conversationNext() {
   // Rows that give or take an item are carried out, and never shown.
+  itemShown_ = false;
   while (running() && applyTags(rows_.front())) rows_ = rows_.subspan(1);
   if (!running()) return finish();
 
@@ -83,7 +84,7 @@ void ConversationDriver::finish() {
 bool ConversationDriver::applyTags(const ScenarioRow& row) {
   screen_.window.resetWriteConfig();
   bool commandRow = false;
-  for (const std::string_view item : tagsOf(row)) {
+  for (const std::string_view item : tagsOf(row.tag)) {
     screen_.window.tagSet(item);
     commandRow |= checkScenarioTag(item);
   }
@@ -102,7 +103,9 @@ bool ConversationDriver::checkScenarioTag(std::string_view item) {
     return false;
   }
   if (const auto gained = valueAfter(item, Tables::TAG_ITEM)) {
-    pops_.gainAndShowItem(rt::toInt(*gained));
+    const int itemNo = rt::toInt(*gained);
+    itemShown_ ? pops_.gainAndQueueItem(itemNo) : pops_.gainAndShowItem(itemNo);
+    itemShown_ |= screen_.hasItem(itemNo);
     return true;
   }
   if (startStageMotion(item)) {
@@ -181,8 +184,8 @@ void ConversationDriver::skipLogGimic() {
 
 void ConversationDriver::pushPassedLog(std::string_view sectionTag) {
   for (const ScenarioRow& row : findSection(stageScenarios_, sectionTag)) {
-    // An item row has no words, only the "+" of an unused cell.
-    if (row.text != "+") pops_.notePop.pushLogTxt(row.name, row.text, row.tag);
+    // An item row has no words.
+    if (row.text != kUnusedCell) pops_.notePop.pushLogTxt(row.name, row.text, row.tag);
   }
 }
 

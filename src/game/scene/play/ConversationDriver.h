@@ -59,6 +59,7 @@ class ConversationDriver {
   std::string sectionTag_;
   std::set<std::string> talkAlreadyReads_;
   bool conversationDelayFlg_ = false;  ///< the row waits until the stage and the overlay are still
+  bool itemShown_ = false;             ///< an item row has opened the pop-up since the last spoken row
 };
 
 }  // namespace tovra

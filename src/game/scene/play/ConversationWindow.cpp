@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
-#include "game/scene/play/Hud.h"
 #include "game/scene/play/Scenario.h"
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
@@ -16,7 +15,6 @@ namespace tovra {
 namespace {
 
 constexpr int kAutoDelay = 24;  // frames, whatever the frame rate
-constexpr std::string_view kNobody = "空白";
 
 void breakLineAt(std::string& text, std::string_view mark) {
   if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), "\n");
@@ -105,7 +103,7 @@ void ConversationWindow::tagSet(std::string_view tag) {
 
 void ConversationWindow::writeSet(const std::string& name, std::string text) {
   Tutility::setFittedText(namePlate_.field("txt_name"), name, nameFontSize_);
-  isNameDisp_ = name != kNobody;
+  isNameDisp_ = name != kNoSpeaker;
   if (const int colour = game().dataTable->getCharFukidashiNo(name, stageTag_))
     namePlate_.gotoAndStop(colour);
 

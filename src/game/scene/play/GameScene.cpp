@@ -62,7 +62,7 @@ void GameScene::_start() {
   enter();
   pops_.notePop.noteInit(screen_.stageTag);
   stage().startFadeStageBGM(stageNo());
-  if (isFragmentRevisit() && progress_.getStageStat(stageNo()) == Tables::STEP_CLEAR) {
+  if (isRevisit() && progress_.getStageStat(stageNo()) == Tables::STEP_CLEAR) {
     screen_.slots.visibleChangeAll(false);
     screen_.slots.hide();
     clip("mc_mapBackButton").show();
@@ -74,7 +74,7 @@ void GameScene::_start() {
 GameScene::Entry GameScene::takeEntry() {
   const bool storySkip = std::exchange(pro_.storySkipFlg, 0);
   const bool gimicSkip = std::exchange(pro_.gimicSkipFlg, 0);
-  if (storySkip || isFragmentRevisit()) return Entry::Puzzle;
+  if (storySkip || isRevisit()) return Entry::Puzzle;
   return gimicSkip ? Entry::AfterStory : Entry::Story;
 }
 
@@ -169,7 +169,7 @@ void GameScene::play_loop() {
   popLoop();
   if (afterStartFlag_ && screen_.after.aftrerFadeCheck()) {
     afterStartFlag_ = false;
-    startSection(STAT_SCENARIO_3);
+    scenario3Preparation();
   }
   pops_.popCloseCheck();
   pops_.anotherPopCheck();

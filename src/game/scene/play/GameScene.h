@@ -61,15 +61,24 @@ class GameScene : public BaseScene {
   bool liftBeginFade();
   void startStatFade();
   void stepStatFade();
-  void startSection(SceneStat state);
+  void startSection(SceneStat state, std::string sectionTag);
+  void showModeButtons(bool shown);
+  void scenarioOpeningPreparation();
+  void scenario0Preparation();
+  void scenario1Preparation();
   void gimicTalkPreparation(const char* prefix, int talkNo);
+  void clearTalkPreparation();
+  void scenario2Preparation();
+  void scenario3Preparation();
+  void scenario4Preparation();
+  void scenario5Preparation();
+  void scenario6Preparation();
   void clearStage();
   void conversationEnd();
   void endTalk();
   void passOnRelays();
   void endClearTalk();
   void leaveFragmentScreen();
-  void startEpilogue();
   void endEpilogue();
   void openResult(ResultTiming timing);
 
@@ -92,10 +101,12 @@ class GameScene : public BaseScene {
   void pollAfterOffer();
   void adCallBackAfter(VideoAdResult result);
   void layOutAfterStory();
+  void scenario3KeySet() { afterStartFlag_ = true; }
   void endAfterStory();
+  void tapEndCheck();
   void openRouteChoice();
   void stepRouteChoice();
-  void takeRoute(SceneStat branch, void (STAGE_BASE::*deployment)());
+  void takeRoute(void (GameScene::*preparation)(), void (STAGE_BASE::*deployment)());
   void restartIntoEnding();
   void endEndingStory();
   void openEndCard();

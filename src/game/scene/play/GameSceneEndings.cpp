@@ -43,7 +43,7 @@ void GameScene::adCallBackAfter(VideoAdResult result) {
   offer.changeButtonEnabled(result != VideoAdResult::FINISHED);
   if (!rewarded(result)) return;
 
-  offer.setCallBackFunction([this] { afterStartFlag_ = true; });
+  offer.setCallBackFunction([this] { scenario3KeySet(); });
   offer.closeCommon();
   stopSE("SE_BUTTON");
   progress_.setAfterViewed(stageNo());
@@ -61,11 +61,13 @@ void GameScene::layOutAfterStory() {
 }
 
 void GameScene::endAfterStory() {
-  onTap(screen_.after, [this] {
-    if (sceneStat_ == STAT_SCENARIO_3_TAP_DERAY) changeSceneStat(STAT_SCENARIO_3_END);
-  });
+  onTap(screen_.after, [this] { tapEndCheck(); });
   screen_.after.startTapEnd();
   changeSceneStat(STAT_SCENARIO_3_TAP_DERAY);
+}
+
+void GameScene::tapEndCheck() {
+  if (sceneStat_ == STAT_SCENARIO_3_TAP_DERAY) changeSceneStat(STAT_SCENARIO_3_END);
 }
 
 void GameScene::openRouteChoice() {
@@ -77,22 +79,22 @@ void GameScene::openRouteChoice() {
 void GameScene::stepRouteChoice() {
   const auto chose = [](int& answer, int button) { return answer == button && std::exchange(answer, 0); };
   if (chose(pro_.SWITCH_SELECT_NO, SwitchPop::BUTTON_TRUE)) {
-    takeRoute(STAT_SCENARIO_4, &STAGE_BASE::scenario4Deployment);
+    takeRoute(&GameScene::scenario4Preparation, &STAGE_BASE::scenario4Deployment);
   } else if (chose(pro_.SWITCH_SELECT_NO, SwitchPop::BUTTON_NEKO)) {
-    takeRoute(STAT_SCENARIO_6, &STAGE_BASE::scenario6Deployment);
+    takeRoute(&GameScene::scenario6Preparation, &STAGE_BASE::scenario6Deployment);
   } else if (chose(pro_.SWITCH_SELECT_NO, SwitchPop::BUTTON_BAD)) {
-    takeRoute(STAT_SCENARIO_5, &STAGE_BASE::scenario5Deployment);
+    takeRoute(&GameScene::scenario5Preparation, &STAGE_BASE::scenario5Deployment);
   } else if (chose(pro_.SWITCH_LAST_NO, SwitchPop::BUTTON_TRUE)) {
-    takeRoute(STAT_SCENARIO_4, nullptr);
+    takeRoute(&GameScene::scenario4Preparation, nullptr);
   } else if (chose(pro_.SWITCH_LAST_NO, SwitchPop::BUTTON_NORMAL)) {
-    takeRoute(STAT_SCENARIO_5, nullptr);
+    takeRoute(&GameScene::scenario5Preparation, nullptr);
   }
 }
 
 // Both routes of the last stage are spoken where its epilogue was, and have no deployment.
-void GameScene::takeRoute(SceneStat branch, void (STAGE_BASE::*deployment)()) {
+void GameScene::takeRoute(void (GameScene::*preparation)(), void (STAGE_BASE::*deployment)()) {
   stage().startFadeStageBGM(stageNo());
-  startSection(branch);
+  (this->*preparation)();
   if (deployment) (stage().*deployment)();
   screen_.footer.changeGimicButtonVisible(false);
 }
@@ -145,7 +147,7 @@ bool GameScene::pollEndingRoll() {
 
   if (stageNo() == Pro::STAGE_ED_TRUE) {
     // Years later, on the hill.
-    startSection(STAT_SCENARIO_4);
+    scenario4Preparation();
     stage().scenario4Deployment();
     screen_.footer.changeGimicButtonVisible(false);
     return true;

@@ -1,5 +1,4 @@
 // The game scene's main road: the entry fades, the title call, and what follows each conversation.
-#include <map>
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
@@ -19,7 +18,7 @@
 #include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
-#include "runtime/core/Numbers.h"
+#include "game/toolkit/Tutility.h"
 
 namespace tovra {
 namespace {
@@ -36,28 +35,6 @@ constexpr double kBeforeEnding = 2;
 
 constexpr int kFramesAfterTitle = 12;
 constexpr double kStatFadeStep = 0.05;
-
-const char* sectionOf(SceneStat state) {
-  using enum SceneStat;
-  static const std::map<SceneStat, const char*> sections = {
-      {STAT_SCENARIO_OPENING, TAG_SCENARIO_OPENING},
-      {STAT_SCENARIO_0, TAG_SCENARIO_0},
-      {STAT_SCENARIO_1, TAG_SCENARIO_1},
-      {STAT_SCENARIO_CLEAR_TALK, TAG_SCENARIO_CLEAR},
-      {STAT_SCENARIO_2, TAG_SCENARIO_2},
-      {STAT_SCENARIO_3, TAG_SCENARIO_3},
-      {STAT_SCENARIO_4, TAG_SCENARIO_4},
-      {STAT_SCENARIO_5, TAG_SCENARIO_5},
-      {STAT_SCENARIO_6, TAG_SCENARIO_6},
-  };
-  return sections.at(state);
-}
-
-/// One step of a fade; true when it has arrived.
-bool fadeTo(rt::DisplayObject& cover, double alpha, double step) {
-  cover.setAlpha(rt::approach(cover.alpha(), alpha, step));
-  return cover.alpha() == alpha;
-}
 
 }  // namespace
 
@@ -82,7 +59,7 @@ void GameScene::stepState(const std::vector<ItemDrag::Touch>& touches) {
     case STAT_FADE_OUT:
       return stepStatFade();
     case STAT_SCENARIO_2_START_DELAY:
-      if (waited(kBeforeEpilogue)) startEpilogue();
+      if (waited(kBeforeEpilogue)) scenario2Preparation();
       return;
     case STAT_SCENARIO_3_TAP_DERAY:
       return screen_.after.tapEndFadeIn();
@@ -104,18 +81,16 @@ void GameScene::stepState(const std::vector<ItemDrag::Touch>& touches) {
 void GameScene::stepFirstStage() {
   switch (sceneStat_) {
     case STAT_FIRST_STAGE_OPENING_DELAY:
-      if (waited(kBeforeOpening)) startSection(STAT_SCENARIO_OPENING);
+      if (waited(kBeforeOpening)) scenarioOpeningPreparation();
       return;
     case STAT_FIRST_STAGE_BEGIN_FADE_IN:
-      if (!fadeTo(screen_.beginFade, 1, fadeMcfadeSpeed_)) return;
+      if (!Tutility::fadeTo(screen_.beginFade, 1, fadeMcfadeSpeed_)) return;
       screen_.opArea.hide();
       screen_.stageArea.show();
       return changeSceneStat(STAT_FIRST_STAGE_BEGIN_FADE_DELAY);
     case STAT_FIRST_STAGE_BEGIN_FADE_DELAY:
-      if (!waited(kBeforePrologue)) return;
-      // The prologue is spoken in the white, so the window comes out from under it.
-      setChildIndex(screen_.window, childIndex(screen_.beginFade));
-      return startSection(STAT_SCENARIO_0);
+      if (waited(kBeforePrologue)) scenario0Preparation();
+      return;
     case STAT_FIRST_STAGE_BEGIN_FADE_OUT_DELAY:
       if (!waited(kAfterPrologue)) return;
       fadeMcfadeSpeed_ /= 2;
@@ -146,12 +121,12 @@ void GameScene::stepBeginning() {
     case STAT_SCENARIO_START_DELAY:
       if (!waited(kBeforeReplay)) return;
       if (entry_ == Entry::Puzzle) return changeSceneStat(STAT_OPENING_BOX);
-      startSection(STAT_SCENARIO_3);
+      scenario3Preparation();
       return game().adManager->closeFooter();
     case STAT_SCENARIO_TITLE_CALL:
       return stepTitleCall();
     case STAT_SCENARIO_TITLE_DERAY:
-      if (++sceneDelayCnt_ > kFramesAfterTitle) startSection(STAT_SCENARIO_1);
+      if (++sceneDelayCnt_ > kFramesAfterTitle) scenario1Preparation();
       return;
     default:
       return;
@@ -168,7 +143,7 @@ void GameScene::stepTitleCall() {
 }
 
 bool GameScene::liftBeginFade() {
-  const bool lifted = fadeTo(screen_.beginFade, 0, fadeMcfadeSpeed_);
+  const bool lifted = Tutility::fadeTo(screen_.beginFade, 0, fadeMcfadeSpeed_);
   if (lifted) screen_.beginFade.hide();
   return lifted;
 }
@@ -183,40 +158,71 @@ void GameScene::startStatFade() {
 void GameScene::stepStatFade() {
   const bool intoPuzzle = oldSceneStat_ != STAT_SCENARIO_CLEAR_TALK;
   if (sceneStat_ == STAT_FADE_IN) {
-    if (!fadeTo(screen_.statFade, 1, kStatFadeStep)) return;
+    if (!Tutility::fadeTo(screen_.statFade, 1, kStatFadeStep)) return;
     sceneStat_ = STAT_FADE_DELAY;
     stage().scenarioNazotokiDeployment();
     screen_.showPuzzleControls(true);
   } else if (sceneStat_ == STAT_FADE_DELAY) {
     if (waited(kInBlack)) sceneStat_ = STAT_FADE_OUT;
-  } else if (fadeTo(screen_.statFade, 0, kStatFadeStep)) {
+  } else if (Tutility::fadeTo(screen_.statFade, 0, kStatFadeStep)) {
     screen_.statFade.hide();
     changeSceneStat(intoPuzzle ? STAT_OPENING_BOX : STAT_SCENARIO_2_START_DELAY);
   }
 }
 
 // The state comes first, as a section with nothing to show ends as soon as it starts.
-void GameScene::startSection(SceneStat state) {
-  if (state <= STAT_SCENARIO_1) {
-    // Nobody hurries through the opening and the prologue.
-    screen_.window.changeHayaokuriBtnVisible(state == STAT_SCENARIO_1);
-    screen_.window.changeAutoBtnVisible(state == STAT_SCENARIO_1);
-  }
-  if (state == STAT_SCENARIO_CLEAR_TALK && screen_.tutorialApplies()) screen_.tutorial.hide();
+void GameScene::startSection(SceneStat state, std::string sectionTag) {
   changeSceneStat(state);
-  conversation_.start(sectionOf(state));
+  conversation_.start(std::move(sectionTag));
+}
+
+// Nobody hurries through the opening and the prologue.
+void GameScene::showModeButtons(bool shown) {
+  screen_.window.changeHayaokuriBtnVisible(shown);
+  screen_.window.changeAutoBtnVisible(shown);
+}
+
+void GameScene::scenarioOpeningPreparation() {
+  showModeButtons(false);
+  startSection(STAT_SCENARIO_OPENING, TAG_SCENARIO_OPENING);
+}
+
+void GameScene::scenario0Preparation() {
+  // The prologue is spoken in the white, so the window comes out from under it.
+  setChildIndex(screen_.window, childIndex(screen_.beginFade));
+  showModeButtons(false);
+  startSection(STAT_SCENARIO_0, TAG_SCENARIO_0);
+}
+
+void GameScene::scenario1Preparation() {
+  showModeButtons(true);
+  startSection(STAT_SCENARIO_1, TAG_SCENARIO_1);
 }
 
 void GameScene::gimicTalkPreparation(const char* prefix, int talkNo) {
   stage().changeAllDispTalkRelationMC(false);
-  changeSceneStat(STAT_SCENARIO_TALK);
-  conversation_.start(prefix + std::to_string(talkNo));
+  startSection(STAT_SCENARIO_TALK, prefix + std::to_string(talkNo));
 }
+
+void GameScene::clearTalkPreparation() {
+  if (screen_.tutorialApplies()) screen_.tutorial.hide();
+  startSection(STAT_SCENARIO_CLEAR_TALK, TAG_SCENARIO_CLEAR);
+}
+
+void GameScene::scenario2Preparation() {
+  startSection(STAT_SCENARIO_2, TAG_SCENARIO_2);
+  screen_.footer.changeGimicButtonVisible(false);
+}
+
+void GameScene::scenario3Preparation() { startSection(STAT_SCENARIO_3, TAG_SCENARIO_3); }
+void GameScene::scenario4Preparation() { startSection(STAT_SCENARIO_4, TAG_SCENARIO_4); }
+void GameScene::scenario5Preparation() { startSection(STAT_SCENARIO_5, TAG_SCENARIO_5); }
+void GameScene::scenario6Preparation() { startSection(STAT_SCENARIO_6, TAG_SCENARIO_6); }
 
 void GameScene::clearStage() {
   screen_.showPuzzleControls(false);
   stage().shineHintHide();
-  startSection(STAT_SCENARIO_CLEAR_TALK);
+  clearTalkPreparation();
 }
 
 void GameScene::conversationEnd() {
@@ -280,19 +286,12 @@ void GameScene::endClearTalk() {
 
 void GameScene::leaveFragmentScreen() {
   screen_.showPuzzleControls(false);
-  pops_.kakudaiPop.clearPopClose();
-  pops_.kakudaiPop.closePopFlag = 1;
-  pops_.unlist(pops_.kakudaiPop);
+  pops_.dismissViews();
   stage().scenario2Deployment();
   screen_.statFade.show();
   screen_.statFade.setAlpha(1);
   if (stage().notifyParentBgmPlayFlg) stage().playBGMandSE();
   changeSceneStat(STAT_FADE_DELAY);
-}
-
-void GameScene::startEpilogue() {
-  startSection(STAT_SCENARIO_2);
-  screen_.footer.changeGimicButtonVisible(false);
 }
 
 void GameScene::endEpilogue() {

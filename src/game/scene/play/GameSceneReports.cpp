@@ -77,7 +77,7 @@ void GameScene::popLoop() {
     if (take(pops_.kakeraGetPop->notifyParentClose)) leaveFragmentScreen();
   }
   if (take(pro_.LAST_SCENARIO_FLG)) {
-    startEpilogue();
+    scenario2Preparation();
     stage().scenario2Deployment();
   }
   if (pops_.resultPop) pops_.resultPop->play_loop();
@@ -114,7 +114,7 @@ void GameScene::pollItem() {
 void GameScene::pollKakudai() {
   KakudaiPop& pop = pops_.kakudaiPop;
   pop.play_loop();
-  if (take(pop.notifyParentClearFlg)) startSection(STAT_SCENARIO_CLEAR_TALK);
+  if (take(pop.notifyParentClearFlg)) clearTalkPreparation();
   if (const int item = take(pop.notifyParentItemGetFlg)) pops_.gainAndShowItem(item);
   if (pop.closePopFlag && pop.notifyParentStopObj) {
     stage().kakudaiHitAreaHide(take(pop.notifyParentStopObj));

@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "game/data/SaveDataManager.h"
+#include "game/data/Pro.h"
+#include "game/puzzle/Content.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
 #include "game/toolkit/Tutility.h"
@@ -20,16 +21,6 @@ constexpr std::array kTabNames = {"button_log", "button_hint", "button_anser", "
 constexpr int kTabs = kTabNames.size();
 
 }  // namespace
-
-void holdToTop(rt::DisplayObject& part) { part.setY(part.y() - game().pro->dispCorrectionY); }
-void holdToBottom(rt::DisplayObject& part) { part.setY(part.y() + game().pro->dispCorrectionY); }
-
-bool isFragmentRevisit() {
-  SaveDataManager& progress = *game().saveDataManager;
-  const int stageNo = progress.stageSelectNo();
-  return game().dataTable->getStageIsSub(stageNo) && isCleared(progress.getStageStat(stageNo)) &&
-         !game().pro->isHistoryBack;
-}
 
 RT_CLIP_CLASS(Header);
 
@@ -90,7 +81,7 @@ bool Footer::closeCommon() {
 
 void Footer::changeGimicButtonVisible(bool visible) {
   for (const NoteContent content : {Tables::CONTENT_HINT, Tables::CONTENT_ANSER, Tables::CONTENT_MEMO}) {
-    tab(static_cast<int>(content)).setVisible(visible && !isFragmentRevisit());
+    tab(static_cast<int>(content)).setVisible(visible && !isRevisit());
   }
 }
 

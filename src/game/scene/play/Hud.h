@@ -7,13 +7,6 @@
 
 namespace tovra {
 
-/// Move a part out to the top or the bottom edge of a tall screen.
-void holdToTop(rt::DisplayObject& part);
-void holdToBottom(rt::DisplayObject& part);
-
-/// The selected stage is a fragment stage that was cleared before, and this is no replay from the history.
-bool isFragmentRevisit();
-
 class Header : public rt::Clip {
  public:
   explicit Header(const rt::Layout& layout);

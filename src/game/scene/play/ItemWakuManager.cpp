@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/SaveDataManager.h"
-#include "game/scene/play/Hud.h"
+#include "game/data/Tables.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
 #include "runtime/display/Bitmap.h"

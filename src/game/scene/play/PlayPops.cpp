@@ -65,8 +65,12 @@ Pop& PlayPops::create(std::shared_ptr<Pop>& pop, const char* clipName, Args... a
   if (pop) return *pop;
   pop = rt::make<Pop>(clipName, args...);
   scene_.addChild(pop);
-  for (BasePop* later : laterPops()) scene_.bringToFront(*later);
+  laterPopAllLayerRaise();
   return *pop;
+}
+
+void PlayPops::laterPopAllLayerRaise() {
+  for (BasePop* later : laterPops()) scene_.bringToFront(*later);
 }
 
 KakeraGetPop& PlayPops::createKakeraGetPop() { return create(kakeraGetPop, "KakeraGetPop"); }
@@ -88,16 +92,19 @@ Pops PlayPops::laterPops() const {
 
 void PlayPops::openKakudai(int kakudaiNo) {
   if (!screen_.hasKakudai(kakudaiNo)) return;
-  kakudaiPop.setSecondPopFlag(openPopManager_.totalPopNum() > 0);
+  kakudaiPop.setSecondPopFlag(secondPopCheck());
   lowPopCloseFalse();
+  // It may lie switched off under the very item that asks for this view.
+  if (std::exchange(kakudaiPop.oldPopFlag, 0)) Tutility::toEnabled(kakudaiPop, true);
   kakudaiPop.kakudaiPopOpen(screen_.stageTag, kakudaiNo);
   list(kakudaiPop);
 }
 
 void PlayPops::openItem(int itemNo) {
   if (!screen_.hasItem(itemNo)) return;
-  if (!listed(itemPop)) itemPop.setSecondPopFlag(openPopManager_.totalPopNum() > 0);
+  if (!itemPopStateCheck(itemPop)) itemPop.setSecondPopFlag(secondPopCheck());
   lowPopCloseFalse();
+  lowerKakudai();
   itemPop.itemPopOpen(screen_.stageTag, itemNo);
   list(itemPop);
 }
@@ -107,19 +114,41 @@ void PlayPops::gainAndShowItem(int itemNo) {
   openItem(itemNo);
 }
 
+void PlayPops::gainAndQueueItem(int itemNo) {
+  if (!screen_.hasItem(itemNo)) return;
+  screen_.itemGetFunc(itemNo);
+  itemsToShow_.push_back(itemNo);
+}
+
+void PlayPops::dismissViews() {
+  kakudaiPop.clearPopClose();
+  itemPop.frameEnd();
+  unlist(kakudaiPop);
+  unlist(itemPop);
+}
+
 void PlayPops::raiseKakudaiOverItem() {
   if (std::exchange(itemPop.notifyParentLayerResetFlg, 1)) return;
   scene_.setChildIndex(kakudaiPop, scene_.childIndex(itemPop));
 }
 
+void PlayPops::lowerKakudai() {
+  if (!std::exchange(itemPop.notifyParentLayerResetFlg, 0)) return;
+  scene_.setChildIndex(kakudaiPop, scene_.childIndex(screen_.after));
+  // If it stays open, it is now the covered one.
+  if (itemPopStateCheck(itemPop)) list(itemPop);
+}
+
 void PlayPops::lowPopCloseFalse() {
-  if (listed(itemPop)) itemPop.closeButtonHide();
-  if (listed(kakudaiPop)) kakudaiPop.closeButtonHide();
+  if (itemPopStateCheck(itemPop)) itemPop.closeButtonHide();
+  if (itemPopStateCheck(kakudaiPop)) kakudaiPop.closeButtonHide();
 }
 
 void PlayPops::list(const BasePop& pop) { openPopManager_.addPopList(pop.name()); }
 void PlayPops::unlist(const BasePop& pop) { openPopManager_.deletePopList(pop.name()); }
-bool PlayPops::listed(const BasePop& pop) const { return openPopManager_.itemPopCheck(pop.name()); }
+bool PlayPops::itemPopStateCheck(const BasePop& pop) const {
+  return openPopManager_.itemPopCheck(pop.name());
+}
 
 bool PlayPops::covered(const BasePop& pop) const {
   return pop.inputEnabled() && openPopManager_.isAnotherPopOpen(pop.name());
@@ -140,10 +169,7 @@ bool PlayPops::takeClose(BasePop* pop) {
 
 void PlayPops::popCloseCheck() {
   bool closed = takeClose(&kakudaiPop);
-  if (std::exchange(kakudaiPop.notifyParentLayerBackFlg, 0) &&
-      std::exchange(itemPop.notifyParentLayerResetFlg, 0)) {
-    scene_.setChildIndex(kakudaiPop, scene_.childIndex(screen_.after));
-  }
+  if (std::exchange(kakudaiPop.notifyParentLayerBackFlg, 0)) lowerKakudai();
   if (takeClose(&itemPop)) {
     closed = true;
     if (screen_.tutorialApplies()) tellTutorialOfItemClose();
@@ -156,6 +182,9 @@ void PlayPops::popCloseCheck() {
   handOutNextItem(kakudaiPop);
   handOutNextItem(itemPop);
   oldPopOpen();
+  if (itemsToShow_.empty() || itemPopStateCheck(itemPop)) return;
+  openItem(itemsToShow_.front());
+  itemsToShow_.pop_front();
 }
 
 void PlayPops::tellTutorialOfItemClose() {
@@ -180,7 +209,7 @@ void PlayPops::anotherPopCheck() {
 void PlayPops::oldPopOpen() {
   if (std::exchange(kakudaiPop.oldPopFlag, 0)) {
     kakudaiPop.hitAreaTrue();
-    kakudaiPop.closeButtonView();
+    if (!kakudaiPop.isSolving()) kakudaiPop.closeButtonView();
     kakudaiPop.oldPopFunc();
     Tutility::toEnabled(kakudaiPop, true);
   }

@@ -2,6 +2,7 @@
 // switches off a view while another pop-up lies over it. What their reports mean is up to the scene.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -51,11 +52,14 @@ class PlayPops {
   void openItem(int itemNo);
   /// The player gains the item, and is shown it.
   void gainAndShowItem(int itemNo);
+  /// The same, but it is shown only when the item now on show has been closed.
+  void gainAndQueueItem(int itemNo);
   /// A zoom view that an item asked for lies over that item.
   void raiseKakudaiOverItem();
+  /// The puzzle is over: the zoom view and the item vanish, with no animation.
+  void dismissViews();
 
   void list(const BasePop& pop);
-  void unlist(const BasePop& pop);
   const OpenPopManager& openList() const { return openPopManager_; }
   /// Whether anything that keeps a dropped item from the stage is open.
   bool anyOpen() const;
@@ -86,9 +90,13 @@ class PlayPops {
   Pop& create(std::shared_ptr<Pop>& pop, const char* clipName, Args... args);
   /// The made pop-ups that lie above everything else, bottom first.
   std::vector<BasePop*> laterPops() const;
-  bool listed(const BasePop& pop) const;
+  void laterPopAllLayerRaise();
+  void unlist(const BasePop& pop);
+  bool secondPopCheck() const { return openPopManager_.totalPopNum() > 0; }
+  bool itemPopStateCheck(const BasePop& pop) const;
   bool covered(const BasePop& pop) const;
   void lowPopCloseFalse();
+  void lowerKakudai();
   bool takeClose(BasePop* pop);
   void tellTutorialOfItemClose();
   void oldPopOpen();
@@ -96,6 +104,7 @@ class PlayPops {
   rt::Clip& scene_;
   PlayScreen& screen_;
   OpenPopManager openPopManager_;
+  std::deque<int> itemsToShow_;  ///< already in the slots
 };
 
 }  // namespace tovra

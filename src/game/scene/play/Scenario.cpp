@@ -5,10 +5,8 @@
 namespace tovra {
 namespace {
 
-constexpr char kUnused[] = "+";
-
 bool endsSection(const ScenarioRow& row) {
-  return row.tag == "end" || row == ScenarioRow{kUnused, kUnused, kUnused};
+  return row.tag == "end" || row == ScenarioRow{kUnusedCell, kUnusedCell, kUnusedCell};
 }
 
 }  // namespace
@@ -19,10 +17,9 @@ std::span<const ScenarioRow> findSection(std::span<const ScenarioRow> rows, std:
   return {first, std::find_if(first, rows.end(), endsSection)};
 }
 
-std::vector<std::string_view> tagsOf(const ScenarioRow& row) {
+std::vector<std::string_view> tagsOf(std::string_view cell) {
   std::vector<std::string_view> items;
-  if (row.tag == kUnused) return items;
-  const std::string_view cell = row.tag;
+  if (cell == kUnusedCell) return items;
   for (std::size_t from = 0; from < cell.size();) {
     const std::size_t to = std::min(cell.find(',', from), cell.size());
     items.push_back(cell.substr(from, to - from));

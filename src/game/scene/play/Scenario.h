@@ -25,12 +25,16 @@ inline constexpr char TAG_SCENARIO_HOST_TALK[] = "talk_0_";
 inline constexpr char TAG_SCENARIO_CLIENT1_TALK[] = "talk_1_";
 inline constexpr char TAG_SCENARIO_CLIENT2_TALK[] = "talk_2_";
 
+/// What stands in a cell that has nothing to say, and the speaker of a row that nobody speaks.
+inline constexpr char kUnusedCell[] = "+";
+inline constexpr char kNoSpeaker[] = "空白";
+
 /// The rows from the first whose tag cell contains `sectionTag` up to its "end", or failing that to the end
 /// of the stage's rows. A section that does not exist has none.
 std::span<const ScenarioRow> findSection(std::span<const ScenarioRow> rows, std::string_view sectionTag);
 
 /// The items of a row's tag cell.
-std::vector<std::string_view> tagsOf(const ScenarioRow& row);
+std::vector<std::string_view> tagsOf(std::string_view cell);
 
 /// What follows `tag` in `item`, if it stands anywhere in it.
 std::optional<std::string> valueAfter(std::string_view item, std::string_view tag);

@@ -132,6 +132,13 @@ TEST_F(MapTest, AfterALateEndingTheDoorStartsTheLastStageAgain) {
   EXPECT_EQ(step(49), STEP_PLAYING);
 }
 
+TEST_F(MapTest, APopUpThatTheLibraryLacksLeadsToTheTitle) {
+  launchAfter("1");
+  goToMap();
+  EXPECT_EQ(createPopIn(map().clip("mc_popArea_share"), "NoSuchPop"), nullptr);
+  play("until TitleScene 200");
+}
+
 TEST_F(MapTest, TheMenuSharesTheChosenStageAndLeadsToTheTitle) {
   launchAfter("1-2");
   progress().setStageSelectNo(2);

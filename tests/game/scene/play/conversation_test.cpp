@@ -112,6 +112,7 @@ TEST_F(ConversationTest, ItemRowsNeverHangATalk) {
                  end)");
   play("tap mc_client1HitArea\n expect-item 1 2");
   EXPECT_EQ(scene().sceneStat(), STAT_OPENING_BOX);
+  play("until ITEM_BARE3_1 48\n tap ItemPop/button_close\n until ITEM_BARE3_2 48");
   play("tap ItemPop/button_close\n tap mc_client1HitArea\n talk talk_1_2\n expect-item 2 3");
   EXPECT_EQ(play("transcript"), "【少年】これと\n【少年】とりかえよう\n");
 }

@@ -1,5 +1,6 @@
 #include "PlayTest.h"
 #include "game/pop/AfterVideoPop.h"
+#include "game/puzzle/STAGE_BASE.h"
 #include "game/shell/SceneController.h"
 
 namespace tovra::test {
@@ -124,6 +125,15 @@ TEST_F(FlowTest, AStageWithoutAClipLeadsToTheTitle) {
   progress().setStageSelectNo(Pro::STAGE_MAX + 1);
   game().sceneController->toScene(SceneClass::GameScene);
   play("until GameScene 600\n until !GameScene 600\n until TitleScene 600");
+}
+
+TEST_F(FlowTest, AStageWhoseSectionsAreAllMissingCanStillBeCleared) {
+  enterPuzzle();
+  scene().screen().stage->notifyParentTalkFlg = 1;
+  frames(2);
+  EXPECT_EQ(scene().sceneStat(), STAT_OPENING_BOX);
+  play("tap mc_kakeraHitArea\n tap KakeraGetPop/button_close\n until ResultPop 100");
+  EXPECT_TRUE(isCleared(progress().getStageStat(3)));
 }
 
 TEST_F(FlowTest, AResumeLeavesOneFrameHandler) {

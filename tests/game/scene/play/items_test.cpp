@@ -1,6 +1,8 @@
 #include "PlayTest.h"
 #include "game/pop/ItemPop.h"
 #include "game/pop/KakudaiPop.h"
+#include "game/puzzle/ITEM_BASE.h"
+#include "game/puzzle/KAKUDAI_BASE.h"
 #include "game/scene/play/ItemWakuManager.h"
 
 namespace tovra::test {
@@ -155,6 +157,45 @@ TEST_F(ItemsTest, AZoomViewOpenedByAnItemLiesOverItAndThenGoesBack) {
   EXPECT_GT(scene().childIndex(zoom), scene().childIndex(itemPop()));
   play("tap KakudaiPop/mc_backButton\n expect ItemPop/button_close");
   EXPECT_EQ(scene().childIndex(zoom), depth);
+}
+
+TEST_F(ItemsTest, TheNewestOfItemAndZoomViewIsOnTopAndTakesTaps) {
+  const rt::Clip& zoom = scene().pops().kakudaiPop;
+  const auto onTop = [&](const rt::Clip& pop) { return pop.contains(stage().targetAt({320, 456})); };
+  const auto askForView = [&] {
+    play("until ItemPop/mc_backButton 48");
+    itemPop().shownView()->notifyParentKakudaiFlg = 2;
+    frames(2);
+  };
+  give({2, 3});
+  play("tap mc_kakudai1HitArea\n tap mc_itemWaku_1");
+  askForView();
+  EXPECT_TRUE(onTop(zoom));
+
+  // Back at the view that lay under the item, which takes no drops there.
+  play("tap KakudaiPop/mc_backButton\n use 2 320,456\n expect-item 2 3");
+  EXPECT_TRUE(onTop(itemPop()));
+
+  askForView();
+  play("tap mc_itemWaku_2\n wait 48");
+  EXPECT_LT(scene().childIndex(zoom), scene().childIndex(itemPop()));
+  play("tap ItemPop/mc_backButton\n tap KakudaiPop/mc_backButton\n tap KakudaiPop/button_close");
+  EXPECT_EQ(scene().pops().openList().totalPopNum(), 0);
+}
+
+TEST_F(ItemsTest, AnItemThatLocksItsCardDoesNotLockTheNext) {
+  give({2, 3});
+  play("tap mc_itemWaku_1\n until ItemPop/button_close");
+  itemPop().shownView()->notifyParentGimmicAnim = 1;
+  play("wait 1\n tap mc_itemWaku_2\n until ItemPop/button_close\n tap 320,900\n until !ItemPop 12");
+}
+
+TEST_F(ItemsTest, NoWayOutAppearsWhileABoxOpensAndNoItemOutlastsThePuzzle) {
+  give({2});
+  play("tap mc_kakudai1HitArea\n tap mc_itemWaku_1");
+  scene().pops().kakudaiPop.shownView()->notifyParentClearFlg = 1;
+  play("tap button_menu\n tap MenuPop/mc_closeButton\n expect !KakudaiPop/button_close");
+  play("talk talk_clear\n tap KakeraGetPop/button_close\n expect !KakudaiPop\n expect !ItemPop");
 }
 
 }  // namespace

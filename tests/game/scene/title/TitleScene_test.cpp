@@ -1,8 +1,10 @@
 #include "game/data/SaveDataManager.h"
 #include "game/pop/SharePop.h"
 #include "game/pop/TestSelectPop.h"
+#include "game/services/ads/AdManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/SceneController.h"
+#include "host/portal/Portal.h"
 #include "runtime/core/Scheduler.h"
 #include "support/GameTest.h"
 
@@ -45,6 +47,18 @@ TEST_F(TitleTest, TheDialogsAreMadeOnceAndCloseAgain) {
   play("tap mc_share\n tap SharePop/mc_closeButton\n tap mc_line\n tap LinePop/mc_closeButton\n tap 92,1066");
   play("expect SharePop\n expect !LinePop\n expect-text ミルトヴァ SharePop");
   EXPECT_EQ(drive::Target("SharePop").find(drive::Target::Among::All).size(), 1u);
+}
+
+TEST_F(TitleTest, APressThatGetsPastAnAdIsDropped) {
+  server = [](const auto& request) { return host::answerAsPortal(request, host::Ads::All); };
+  play("restart\n until Zengamen/ad_waku 600\n wait 2");
+  // The ad takes every tap, unless the title lies over it.
+  stage().addChild(shown<rt::Clip>("TitleScene").shared_from_this());
+  play("tap button_start");
+  EXPECT_EQ(game().sceneController->getStartClass(), SceneClass::TitleScene);
+  game().adManager->closeAllAdsAndJisha();
+  play("wait 2\n tap button_start");
+  EXPECT_NE(game().sceneController->getStartClass(), SceneClass::TitleScene);
 }
 
 TEST_F(TitleTest, AStarTwinklesAgainSomewhereElse) {
