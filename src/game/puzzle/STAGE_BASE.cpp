@@ -125,6 +125,7 @@ void STAGE_BASE::onItemGet(int itemNo) {
 
 void STAGE_BASE::getItemNo(int itemNo) {
   if (itemNo != 0 && itemNo == itemGetKeyNo) itemGetKeyFlg = true;
+  OptionalClips(this, "mc_item#Lying").setVisible(itemNo, false);
 }
 
 bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
