@@ -108,6 +108,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     state = Run::STAT_START;
     tapNum = clearNum = 0;
     buttons.setAllVisible(true);
+    passedLamps.setAllVisible(false);
     setButtonsEnabled(false);
     gallMC.hide();
     stopMC.hide();
@@ -174,6 +175,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   void startRunning() {
     roukaMC.gotoAndPlay(runLabel("START"));
     playSE("SE_RUN");
+    passedLamps.setVisible(clearNum, true);
     pastMidpoint = false;
     state = Run::STAT_STAGE_ANIM;
   }
@@ -218,6 +220,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   rt::Clip& stopMC = roukaMC.clip("mc_stop");
   GIMMIC_GHOST& ghostMC = roukaMC.child<GIMMIC_GHOST>("mc_ghost");
   const OptionalClips buttons{this, "mc_button#"};
+  const OptionalClips passedLamps{this, "mc_passed#"};
   Run state = Run::STAT_START;
   int clearNum = 0, tapNum = 0;  ///< safe stretches, and all stretches, of this run
   int lrFlg = kNeither;          ///< the side last taken
@@ -233,6 +236,7 @@ class KAKUDAI_GHOST_2 : public PressSequence {
       : PressSequence(layout, {.answer = {RIGHT_NUM, LEFT_NUM, LEFT_NUM, RIGHT_NUM, LEFT_NUM, RIGHT_NUM},
                                .buttons = {"mc_button#"}}) {
     notifyParentNoBackFlg = true;
+    eyeMCs.gotoAndStop(1);
   }
 
   bool play_loop() override {
@@ -257,7 +261,8 @@ class KAKUDAI_GHOST_2 : public PressSequence {
   }
 
   rt::Clip& eyeMCs = clip("mc_eye");
-  std::optional<int> eyeDerayCnt;  ///< counts while the face rests between two fits of weeping
+  /// Counts while the face rests between two fits of weeping. The first begins as soon as it is seen.
+  std::optional<int> eyeDerayCnt = EYE_ANIM_DERAY;
 };
 RT_CLIP_CLASS(KAKUDAI_GHOST_2);
 

@@ -45,11 +45,14 @@ TEST_F(GhostCorridorTest, ALostRunClosesAndTheNextCountsAfresh) {
   enter(kGhostOnTheLeft);
   run("LLLRRRR");
   play(R"(until mc_stop 100
+          expect mc_passed4
+          expect !mc_passed5
           talk talk_0_3
           until !KAKUDAI_GHOST_1 100
           tap mc_client2HitArea
           talk talk_2_2
           talk talk_0_4
+          expect !mc_passed1
           expect !mc_stop)");
   run("RRRRR");
   play("talk talk_0_2");
