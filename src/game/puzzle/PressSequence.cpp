@@ -4,6 +4,15 @@
 #include <utility>
 
 namespace tovra {
+namespace {
+
+void lightLamps(const rt::Clip& view, int presses) {
+  OptionalClips(&view, "mc_pressLamp#").each([presses](int number, rt::Clip& lamp) {
+    lamp.setVisible(number <= presses);
+  });
+}
+
+}  // namespace
 
 PressSequence::PressSequence(const rt::Layout& layout, Setup setup)
     : Lock(layout, setup.opens), setup_(std::move(setup)) {}
@@ -17,6 +26,7 @@ bool PressSequence::play_loop() {
   for (const int number : std::exchange(latched_, {})) {
     if (solved_ || full() || !accepts(number)) continue;
     presses_.push_back(number);
+    lightLamps(*this, std::ssize(presses_));
     onPress(number);
   }
   if (!solved_ && full() && !showingPress()) judge();
@@ -25,6 +35,7 @@ bool PressSequence::play_loop() {
 
 void PressSequence::gimmicReset() {
   presses_.clear();
+  lightLamps(*this, 0);
   solved_ = false;
 }
 

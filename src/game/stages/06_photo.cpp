@@ -1,4 +1,5 @@
-// Stage 6, the street. The scraps of a torn memo join in pairs into letters, one for each wheel of the lock.
+// Stage 6, the street. The scraps of a torn memo pair up by their tears into letters, one for each wheel of
+// the lock.
 #include "game/puzzle/Stage.h"
 
 namespace tovra {

@@ -108,7 +108,7 @@ class KAKUDAI_FLOWER_2 : public DialLock {
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_2);
 
-/// The handle. Each press turns it once round, and lights the next lamp.
+/// The handle. Each press turns it once round.
 class KAKUDAI_FLOWER_3 : public PressSequence {
  public:
   explicit KAKUDAI_FLOWER_3(const rt::Layout& layout)
@@ -126,11 +126,6 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     return PressSequence::play_loop();
   }
 
-  void gimmicReset() override {
-    PressSequence::gimmicReset();
-    lamps_.setAllVisible(false);
-  }
-
  protected:
   bool accepts(int /*number*/) const override { return !showingPress(); }
   bool showingPress() const override { return rotaNum != 0; }
@@ -138,7 +133,6 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   void onPress(int direction) override {
     notifyParentGimmicAnim = 1;
     setButtonsEnabled(false);
-    lamps_.setVisible(static_cast<int>(presses().size()), true);
     rotaNum = direction == TURN_RIGHT ? kDegreesPerStep : -kDegreesPerStep;
     turn();
   }
@@ -164,7 +158,6 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   }
 
   rt::Clip& handle_ = clip("mc_handle");
-  const OptionalClips lamps_{this, "mc_lamp#"};
   int rotaNum = 0;  ///< degrees a step, or 0 at rest
   int angle_ = 0;   ///< counted here, as a clip's rotation reads back within half a turn
 };
