@@ -13,7 +13,7 @@ class STAGE_MATURI : public STAGE_BASE {
     return {
         .story = {.host = 1, .client1 = 1},
         .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}},
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
   }
 

@@ -16,10 +16,10 @@ class STAGE_HAND : public STAGE_BASE {
 
   Phases phases() const override {
     return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}, .ambience = "SE_FOUNTAIN"},
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_item1Lying"}, .ambience = "SE_FOUNTAIN"},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_hako"},
+                   .props = {"mc_hako", "mc_item1Lying"},
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 5}},
