@@ -1,5 +1,6 @@
 // A player who does anything at all, and the way back to the map from wherever that leads.
 #include <random>
+#include <utility>
 
 #include "drive/Words.h"
 #include "game/shell/Main.h"
@@ -103,7 +104,10 @@ class RandomPlayer {
 };
 
 void playAtRandom(Driver& driver, const Arguments& arguments) {
+  // The random player meets ads alone: sitting through one would wait for a game that it has suspended.
+  auto onInterruption = std::exchange(driver.onInterruption, {});
   RandomPlayer(driver, countFrom(arguments[1])).play(countFrom(arguments[0]));
+  driver.onInterruption = std::move(onInterruption);
 }
 
 /// Taps the topmost button that closes something or starts the game, if one is in reach.

@@ -39,6 +39,7 @@ GameScene::GameScene(const rt::Layout& layout)
   rt::Clip& stageTitle = screen_.titleCall.clip("stageTitle");
   screen_.titleCall.addFrameScript(1, [&stageTitle] { stageTitle.hide(); });
   screen_.titleCall.addFrameScript(kTitleNameFrame, [&stageTitle] { stageTitle.show(); });
+  stageTitle.hide();
   screen_.titleCall.gotoAndStop(1);
   screen_.titleCall.hide();
 }
