@@ -2,22 +2,17 @@
 #include <algorithm>
 #include <array>
 
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
-class STAGE_KEY01 : public STAGE_BASE {
+class STAGE_KEY01 : public KeyStage {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  using KeyStage::KeyStage;
 
-  Phases phases() const override {
-    return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_obj1"}},
-        .puzzle = {.host = 2, .client1 = 2, .props = {"mc_obj1"}, .talks = {Client1}, .zooms = {1}},
-        .epilogue = {.host = 3, .client1 = 3},
-    };
-  }
+  std::string_view boxName() const override { return "mc_obj1"; }
 };
 RT_CLIP_CLASS(STAGE_KEY01);
 

@@ -1,24 +1,19 @@
 // Stage 18, the roof. In each of four pictures the cat sits on one of six things, and the lock asks which.
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
-class STAGE_NEKO01 : public STAGE_BASE {
+class STAGE_NEKO01 : public CatStage {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  using CatStage::CatStage;
 
+  /// Here the box is in view from the start.
   Phases phases() const override {
-    return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.host = 2,
-                   .client1 = 2,
-                   .client2 = 2,
-                   .props = {"mc_hako"},
-                   .talks = {Client1, Client2},
-                   .zooms = {1}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 3},
-    };
+    Phases table = CatStage::phases();
+    table.story.props = {boxName()};
+    return table;
   }
 };
 RT_CLIP_CLASS(STAGE_NEKO01);

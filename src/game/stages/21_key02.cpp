@@ -4,20 +4,6 @@
 namespace tovra {
 namespace {
 
-class STAGE_KEY02 : public STAGE_BASE {
- public:
-  using STAGE_BASE::STAGE_BASE;
-
-  Phases phases() const override {
-    return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.host = 2, .client1 = 2, .props = {"mc_hako"}, .talks = {Client1}, .zooms = {1}},
-        .epilogue = {.host = 3, .client1 = 3},
-    };
-  }
-};
-RT_CLIP_CLASS(STAGE_KEY02);
-
 TOVRA_DIAL(GIMMIC_KEY02, "KEY02", 0, 9);
 
 class KAKUDAI_KEY02_2 : public DialLock {

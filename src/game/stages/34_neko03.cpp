@@ -8,25 +8,6 @@
 namespace tovra {
 namespace {
 
-class STAGE_NEKO03 : public STAGE_BASE {
- public:
-  using STAGE_BASE::STAGE_BASE;
-
-  Phases phases() const override {
-    return {
-        .story = {.host = 1, .client1 = 1},
-        .puzzle = {.host = 2,
-                   .client1 = 2,
-                   .client2 = 2,
-                   .props = {"mc_hako"},
-                   .talks = {Client1, Client2},
-                   .zooms = {1}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 3},
-    };
-  }
-};
-RT_CLIP_CLASS(STAGE_NEKO03);
-
 enum Colour { COLOR_Y = 1, COLOR_R = 2, COLOR_G = 3, COLOR_B = 4 };
 /// How a room is turned. Its door faces left, up, right or down.
 enum Rot { ROT_0 = 1, ROT_90 = 2, ROT_180 = 3, ROT_270 = 4 };

@@ -2,27 +2,20 @@
 // she has not yet said to the boy.
 #include <array>
 
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
-class STAGE_KEY04 : public STAGE_BASE {
+class STAGE_KEY04 : public KeyStage {
  public:
-  using STAGE_BASE::STAGE_BASE;
-
-  Phases phases() const override {
-    return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.host = 2, .client1 = 2, .props = {"mc_hako"}, .talks = {Client1}, .zooms = {1}},
-        .epilogue = {.host = 3, .client1 = 3},
-    };
-  }
+  using KeyStage::KeyStage;
 
   /// If the player gives up, the next stage's fragment must still fade in.
   void remove() override {
     pro().kakeraDispFlg = 0;
-    STAGE_BASE::remove();
+    KeyStage::remove();
   }
 };
 RT_CLIP_CLASS(STAGE_KEY04);

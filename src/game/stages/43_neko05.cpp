@@ -1,5 +1,6 @@
 // Stage 43, the roof under a breaking sky. Eight heartbeats fall down a monitor, and each must be caught as
 // it crosses the band.
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -7,22 +8,11 @@
 namespace tovra {
 namespace {
 
-class STAGE_NEKO05 : public STAGE_BASE {
+class STAGE_NEKO05 : public CatStage {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  using CatStage::CatStage;
 
-  Phases phases() const override {
-    return {
-        .story = {.host = 1, .client1 = 1},
-        .puzzle = {.host = 2,
-                   .client1 = 2,
-                   .client2 = 2,
-                   .props = {"mc_hako1"},
-                   .talks = {Client1, Client2},
-                   .zooms = {1}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 3},
-    };
-  }
+  std::string_view boxName() const override { return "mc_hako1"; }
 };
 RT_CLIP_CLASS(STAGE_NEKO05);
 
