@@ -2,6 +2,7 @@
 
 #include "game/data/Tables.h"
 #include "game/shell/Main.h"
+#include "game/toolkit/MyUtil.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra {
@@ -21,8 +22,7 @@ void HintTab::setHintTitle(int stageNo, int hintNo) {
 void HintTab::setHintText(int stageNo, int hintNo) {
   std::string text = game().dataTable->getStageHintText(stageNo, hintNo);
   for (const std::string_view mark : {Tables::NEWLINE_CHARACTOR_HANKAKU, Tables::NEWLINE_CHARACTOR_ZENKAKU}) {
-    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at))
-      text.replace(at, mark.size(), "\n");
+    text = MyUtil::xReplace(text, mark, "\n");
   }
   hintText.setText(text);
 }

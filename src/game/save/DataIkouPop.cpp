@@ -3,10 +3,10 @@
 #include "game/save/MySqlLite.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
+#include "game/shell/SysUtil.h"
 #include "game/toolkit/MyUtil.h"
 #include "runtime/App.h"
 #include "runtime/device/Device.h"
-#include "runtime/net/Url.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/Utf8.h"
 
@@ -32,14 +32,9 @@ void copyStored(std::string_view key, rt::Clip& notice) {
 
 void paste(rt::TextField& field) { field.setText(rt::app().device().clipboard()); }
 
-void openContactPage() {
-  const rt::UrlVariables query = {{"app_name", Main::appName}, {"qv_user_id", stored("qv_user_id")}};
-  MyUtil::webOpen(game().portalUrl("/api_v1/toiawase.php?" + query.encode()));
-}
-
 }  // namespace
 
-DataIkouPop::DataIkouPop(const rt::Layout& layout) : Clip(layout) {}
+DataIkouPop::DataIkouPop(const rt::Layout& layout) : Clip(layout) { field("umeume").hide(); }
 
 void DataIkouPop::show() {
   if (!instance) {
@@ -76,7 +71,7 @@ void DataIkouPop::addHandlers() {
   onTap(top_in, "torikomuBtn", [this] { showReceive(); });
   onTap(sousin_in, "sendBtn", [this] { send(); });
   onTap(sousin2_in, "canBtn", [this] { withdraw(); });
-  onTap(sousin2_in, "contactButton", [] { openContactPage(); });
+  onTap(sousin2_in, "contactButton", [] { SysUtil::openContact(); });
   onTap(send_ok_mc, "copyBtn", [this] { copyStored("savekey", send_ok_mc.clip("copyMC")); });
   onTap(send_ok_mc, "copyBtn2", [this] { copyStored("rand_id", send_ok_mc.clip("copyMC2")); });
   onTap(input_mc, "haritukeBtn", [this] { paste(input_mc.field("savekey_txt")); });

@@ -24,6 +24,9 @@ class MyHTTP {
 
   /// A POST, or a GET. While a request is under way they send nothing, never call back, and give false.
   bool _request(const std::string& url_usiro, const rt::UrlVariables& req_para, Callback call_func);
+  bool _request_post(const std::string& url_usiro, const rt::UrlVariables& req_para, Callback call_func) {
+    return _request(url_usiro, req_para, std::move(call_func));
+  }
   bool _request_get(const std::string& url_usiro, const rt::UrlVariables& req_para, Callback call_func);
   bool is_setuzokuchu() const { return static_cast<bool>(callback_); }
 

@@ -12,10 +12,13 @@ std::map<std::string, std::weak_ptr<MySqlLite>> instance_all;
 }  // namespace
 
 std::shared_ptr<MySqlLite> MySqlLite::getLocal(const std::string& appPrefix,
-                                               const std::vector<std::string>& copyTables) {
+                                               const std::vector<std::string>& copyTables,
+                                               const std::string& SD_PATH) {
   auto store = instance_all[appPrefix].lock();
-  if (!store)
-    instance_all[appPrefix] = store = std::shared_ptr<MySqlLite>(new MySqlLite(appPrefix, copyTables));
+  if (!store) {
+    store.reset(new MySqlLite(appPrefix, OneSQL::getInstance(appPrefix, copyTables, SD_PATH)));
+    instance_all[appPrefix] = store;
+  }
   return store;
 }
 
@@ -26,8 +29,8 @@ MySqlLite* MySqlLite::getInstance() {
   return nullptr;
 }
 
-MySqlLite::MySqlLite(const std::string& appPrefix, const std::vector<std::string>& copyTables)
-    : oneSQL_(OneSQL::getInstance(appPrefix, copyTables)), table_("etc_data_" + appPrefix) {
+MySqlLite::MySqlLite(const std::string& appPrefix, std::shared_ptr<OneSQL> oneSQL)
+    : oneSQL_(std::move(oneSQL)), table_("etc_data_" + appPrefix) {
   load();
 }
 

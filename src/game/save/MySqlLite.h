@@ -24,9 +24,11 @@ class MySqlLite {
   using ResultCallback = std::function<void(bool ok)>;
 
   /// Opens the store of that prefix, or gives the one that is open. It closes with its last holder.
-  /// `copyTables` are created, empty, after their namesakes in the master database.
+  /// `copyTables` are created, empty, after their namesakes in the master database. On Android, `SD_PATH`
+  /// names a folder on external storage to keep the save in.
   static std::shared_ptr<MySqlLite> getLocal(const std::string& appPrefix,
-                                             const std::vector<std::string>& copyTables = {});
+                                             const std::vector<std::string>& copyTables = {},
+                                             const std::string& SD_PATH = "");
   /// The first open store, or null.
   static MySqlLite* getInstance();
   ~MySqlLite();
@@ -50,7 +52,7 @@ class MySqlLite {
   OneSQL& oneSQL() { return *oneSQL_; }
 
  private:
-  MySqlLite(const std::string& appPrefix, const std::vector<std::string>& copyTables);
+  MySqlLite(const std::string& appPrefix, std::shared_ptr<OneSQL> oneSQL);
   void load();
   /// False if the row already holds the value.
   bool writeRow(rt::Database& database, const std::string& key, SaveValue& value);

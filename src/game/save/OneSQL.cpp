@@ -6,8 +6,8 @@
 
 #include "game/save/SaveErrorPanel.h"
 #include "game/save/SaveErrorTexts.h"
+#include "game/shell/OSInfo.h"
 #include "runtime/App.h"
-#include "runtime/device/Device.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/Storage.h"
 
@@ -16,20 +16,21 @@ namespace {
 
 using Mode = rt::Database::Mode;
 
-/// Blank is a database without any table, as on a first run, or a file cut down to nothing.
-enum class Content { Unusable, Blank, Save };
+/// Blank is a database without any table, as on a first run, or a file cut down to nothing. A file that is
+/// out of reach may well be a good one.
+enum class Content { OutOfReach, Damaged, Blank, Save };
 
 Content inspect(const std::string& path, Mode mode, const std::string& saveTable) {
   if (!rt::files::exists(path)) return Content::Blank;
   try {
     rt::Database database(path, mode);
     const auto verdict = database.execute("PRAGMA integrity_check(1)");
-    if (verdict.empty() || verdict[0].text("integrity_check") != "ok") return Content::Unusable;
+    if (verdict.empty() || verdict[0].text("integrity_check") != "ok") return Content::Damaged;
     if (database.execute("SELECT name FROM sqlite_master").empty()) return Content::Blank;
     database.execute("SELECT key, value, type FROM " + saveTable + " LIMIT 1");
     return Content::Save;
-  } catch (const rt::SqlError&) {
-    return Content::Unusable;
+  } catch (const rt::SqlError& error) {
+    return error.isAccessFailure() ? Content::OutOfReach : Content::Damaged;
   }
 }
 
@@ -43,22 +44,29 @@ bool tryOpen(std::optional<rt::Database>& connection, const std::string& path, M
 }
 
 /// The desktop build makes its own master if it was shipped without.
-bool createsMaster() { return rt::app().device().info().os.find("Windows") != std::string::npos; }
+bool createsMaster() { return OSInfo::isWindows(); }
+
+std::string saveFolder(const std::string& SD_PATH) {
+  return OSInfo::isAndroid() && !SD_PATH.empty() ? SD_PATH + "/" : rt::app().storage().privatePath("");
+}
 
 }  // namespace
 
 std::shared_ptr<OneSQL> OneSQL::getInstance(const std::string& appPrefix,
-                                            const std::vector<std::string>& copyTables) {
+                                            const std::vector<std::string>& copyTables,
+                                            const std::string& SD_PATH) {
   static std::weak_ptr<OneSQL> instance;
   auto open = instance.lock();
-  if (!open) instance = open = std::shared_ptr<OneSQL>(new OneSQL(appPrefix, copyTables));
+  if (!open) instance = open = std::shared_ptr<OneSQL>(new OneSQL(appPrefix, copyTables, SD_PATH));
   return open;
 }
 
-OneSQL::OneSQL(const std::string& appPrefix, const std::vector<std::string>& copyTables)
-    : dbFile(rt::app().storage().privatePath(appPrefix + "DB.db")),
+OneSQL::OneSQL(const std::string& appPrefix, const std::vector<std::string>& copyTables,
+               const std::string& SD_PATH)
+    : folder(saveFolder(SD_PATH)),
+      dbFile(folder + appPrefix + "DB.db"),
       dbFileTmp(dbFile + "tmp"),
-      dbFileBackup(rt::app().storage().privatePath(appPrefix + "DB_BACKUP.db")),
+      dbFileBackup(folder + appPrefix + "DB_BACKUP.db"),
       dbMster(rt::app().storage().installPath(appPrefix + "DB_Master.db")),
       saveTable("etc_data_" + appPrefix) {
   if (getSpaceSIze() < kRequiredFreeBytes) {
@@ -80,27 +88,26 @@ OneSQL::~OneSQL() {
 
 std::int64_t OneSQL::getDBSize() const { return rt::files::size(dbFile); }
 
-std::int64_t OneSQL::getSpaceSIze() const { return rt::app().storage().freeSpace(); }
+std::int64_t OneSQL::getSpaceSIze() const { return rt::app().storage().freeSpace(folder); }
 
 void OneSQL::_open() {
   if (openErrFlg_ != ErrorState::Usable) return;
-  openConnections();
-
-  const bool saveFailed = openErrFlg_ == ErrorState::ReadFailed || openErrFlg_ == ErrorState::WriteFailed;
-  if (saveFailed && !std::exchange(autoRekabari_, true)) {
-    // A backup that is no older than the database loses nothing, so the player need not be asked.
+  const bool damaged = openConnections();
+  if (damaged && openErrFlg_ != ErrorState::MasterFailed && !std::exchange(autoRekabari_, true)) {
+    // Where nothing is lost, the player need not be asked.
     const bool upToDate = rt::files::modificationTime(dbFile) <= rt::files::modificationTime(dbFileBackup);
     if (upToDate && restoreBackup()) openConnections();
   }
   if (openErrFlg_ != ErrorState::Usable) showOpenFailure();
 }
 
-void OneSQL::openConnections() {
+bool OneSQL::openConnections() {
   openErrFlg_ = ErrorState::Usable;
   // SQLite opens an emptied file as a new database. Taking that for a first run would end with the backup
   // overwritten by it.
   const Content content = inspect(dbFile, Mode::Create, saveTable);
-  if (content == Content::Unusable || (content == Content::Blank && holdsSave(dbFileBackup))) {
+  const bool damaged = content == Content::Damaged || (content == Content::Blank && holdsSave(dbFileBackup));
+  if (damaged || content == Content::OutOfReach) {
     openErrFlg_ = ErrorState::ReadFailed;
   } else {
     if (!tryOpen(connIns, dbFile, Mode::Create)) openErrFlg_ = ErrorState::WriteFailed;
@@ -109,6 +116,7 @@ void OneSQL::openConnections() {
   if (!tryOpen(connMaster, dbMster, createsMaster() ? Mode::Create : Mode::ReadOnly)) {
     openErrFlg_ = ErrorState::MasterFailed;
   }
+  return damaged;
 }
 
 void OneSQL::_close() {
@@ -143,10 +151,10 @@ bool OneSQL::replaceDatabase(const std::string& path) {
   return rt::files::remove(dbFile + "-journal") && rt::files::copy(path, dbFile);
 }
 
+void OneSQL::tmoFileDelete() const { rt::files::remove(dbFileTmp); }
+
 bool OneSQL::restoreBackup() {
-  if (!rt::files::exists(dbFileBackup)) return false;
-  if (inspect(dbFileBackup, Mode::ReadOnly, saveTable) == Content::Unusable) return false;
-  if (!replaceDatabase(dbFileBackup)) return false;
+  if (!holdsSave(dbFileBackup) || !replaceDatabase(dbFileBackup)) return false;
   backUpupdFlg = false;
   return true;
 }
@@ -165,7 +173,7 @@ void OneSQL::showOpenFailure() {
 
 void OneSQL::showSqlError(const rt::SqlError& error) {
   disp_err_pop(error.isDiskFailure() ? SaveErrorTexts::writeFailure(getSpaceSIze())
-                                     : SaveErrorTexts::sqlError(error.code(), error.what()));
+                                     : SaveErrorTexts::sqlError(error.code(), error.summary(), error.what()));
 }
 
 void OneSQL::disp_err_pop(const std::string& errMSG, const std::string& btnMsg, std::function<void()> func) {

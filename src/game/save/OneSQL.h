@@ -31,13 +31,16 @@ class OneSQL {
   using Parameters = std::vector<rt::SqlValue>;
   using Columns = std::vector<std::pair<std::string, std::variant<rt::SqlValue, Expression>>>;
 
-  /// Opens the back end, or gives the one that is open whatever its prefix.
+  /// Opens the back end, or gives the one that is open whatever its prefix. The rest is as for
+  /// `MySqlLite::getLocal`.
   static std::shared_ptr<OneSQL> getInstance(const std::string& appPrefix,
-                                             const std::vector<std::string>& copyTables = {});
+                                             const std::vector<std::string>& copyTables = {},
+                                             const std::string& SD_PATH = "");
   ~OneSQL();
 
-  /// Paths: the live save, a received one before it is installed, the backup and the shipped master.
-  const std::string dbFile, dbFileTmp, dbFileBackup, dbMster;
+  /// Paths: the save's folder, the live save, a received one before it is installed, the backup and the
+  /// shipped master.
+  const std::string folder, dbFile, dbFileTmp, dbFileBackup, dbMster;
   /// The table that makes a database a save of this app.
   const std::string saveTable;
 
@@ -57,6 +60,7 @@ class OneSQL {
   bool holdsSave(const std::string& path) const;
   /// Closes the connections and puts that file in the database's place; on failure the database is as it was.
   [[nodiscard]] bool replaceDatabase(const std::string& path);
+  void tmoFileDelete() const;
 
   /// Runs `work` as one transaction, or within the one under way. A failure rolls back and shows the panel.
   bool transact(const std::function<void(rt::Database&)>& work);
@@ -80,9 +84,11 @@ class OneSQL {
   bool backUpupdFlg = false;
 
  private:
-  OneSQL(const std::string& appPrefix, const std::vector<std::string>& copyTables);
+  OneSQL(const std::string& appPrefix, const std::vector<std::string>& copyTables,
+         const std::string& SD_PATH);
 
-  void openConnections();
+  /// True if it is the database's own content that keeps it from opening.
+  bool openConnections();
   void closeConnections();
   bool restoreBackup();
   void copyTableSchema(const std::string& table);

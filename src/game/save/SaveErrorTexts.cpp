@@ -28,9 +28,7 @@ std::string fileDateToString(std::int64_t time) {
 
 /// The engine's messages can quote a damaged file.
 std::string escaped(const std::string& text) {
-  std::string html;
-  for (const char c : text) html += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c);
-  return html;
+  return MyUtil::xReplace(MyUtil::xReplace(text, "&", "&amp;"), "<", "&lt;");
 }
 
 }  // namespace
@@ -44,8 +42,9 @@ std::string writeFailure(std::int64_t freeBytes) {
          spaceLeft(freeBytes);
 }
 
-std::string sqlError(int code, const std::string& message) {
-  return "SQLエラー<br>-------------------<br><br>" + to_string(code) + "<br>" + escaped(message);
+std::string sqlError(int code, const std::string& message, const std::string& description) {
+  return "SQLエラー<br>-------------------<br><br>" + to_string(code) + "<br>" + escaped(message) + "<br>" +
+         escaped(description);
 }
 
 std::string masterFailure(int code) { return loadFailure(code, "マスターデータ"); }

@@ -14,7 +14,7 @@ inline constexpr char kNotRecovered[] = "バックアップデータから復旧
 
 std::string lowSpace(std::int64_t freeBytes);
 std::string writeFailure(std::int64_t freeBytes);
-std::string sqlError(int code, const std::string& message);
+std::string sqlError(int code, const std::string& message, const std::string& description);
 std::string masterFailure(int code);
 std::string saveFailure(int code);
 /// The third step of a save failure, where there is a backup; its time is in milliseconds since 1970.

@@ -91,7 +91,7 @@ void SaveTransfer::cancel(const Ticket& ticket, MySqlLite::ResultCallback done) 
 void SaveTransfer::receive(const Ticket& ticket, MySqlLite::ResultCallback done) {
   if (refuses()) return done(false);
   const auto finish = [this, done](bool ok) {
-    rt::files::remove(files_.dbFileTmp);
+    files_.tmoFileDelete();
     done(ok);
   };
   myHTTP_._request(kFetchPage, form(ticket), [this, finish](Reply reply) {

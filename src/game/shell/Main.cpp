@@ -113,6 +113,9 @@ void Main::createManagers() {
   mcInBmpDisposer = std::make_unique<McInBmpDisposer>();
 }
 
+void Main::playSE(std::string_view prefix) { SoundDG::playSE(prefix); }
+void Main::playBGM(std::string_view prefix) { SoundDG::playBGM(prefix); }
+
 std::string Main::portalUrl(std::string_view path) const {
   return rt::app().hosts().portal + std::string(path);
 }

@@ -60,6 +60,9 @@ class Main : public rt::Container {
   /// Null while there is none.
   static Main* getInstance();
 
+  static void playSE(std::string_view prefix);
+  static void playBGM(std::string_view prefix);
+
   /// A whole address for a path that begins with "/": on the portal, the push server, the maker's web site.
   std::string portalUrl(std::string_view path) const;
   std::string pushUrl(std::string_view path) const;

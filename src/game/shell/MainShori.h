@@ -34,6 +34,8 @@ class MainShori : public BaseClass {
   /// ends that, and neither restarts the game nor shows an ad. The platform's events pass false.
   void deactivate(bool fromSystem = true);
   void activate(bool fromSystem = true);
+  static void _chudan() { instance().deactivate(); }
+  static void _active() { instance().activate(); }
   /// Starts again at the title.
   void reboot();
   /// Writes what is not yet saved, and ends the app.

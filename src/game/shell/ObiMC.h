@@ -1,4 +1,4 @@
-// The band ("obi") that lies above every scene and closes the picture off on a screen taller than the art.
+// The band ("obi") that lies above every scene and hems the picture on a screen tall enough to show its ends.
 #pragma once
 
 #include "runtime/display/Clip.h"

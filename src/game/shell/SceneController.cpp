@@ -34,6 +34,15 @@ std::shared_ptr<rt::Shape> makeBlackBand(double top) {
   return band;
 }
 
+/// A scene that fails must not leave the app half suspended, or frozen.
+void tell(IFScene& scene, void (IFScene::*call)()) {
+  try {
+    (scene.*call)();
+  } catch (const std::exception& error) {
+    BaseClass::logError("SceneController", error.what());
+  }
+}
+
 }  // namespace
 
 IFScene* SceneController::Slot::scene() const { return dynamic_cast<IFScene*>(clip.get()); }
@@ -257,11 +266,11 @@ void SceneController::openCover() {
 void SceneController::_chudan() {
   if (!is_start_) return;
   chudanScene_ = target_.scene();
-  chudanScene_->_chudan();
+  tell(*chudanScene_, &IFScene::_chudan);
 }
 
 void SceneController::_active() {
-  if (is_start_ && target_.scene() == chudanScene_) chudanScene_->_active();
+  if (is_start_ && target_.scene() == chudanScene_) tell(*chudanScene_, &IFScene::_active);
 }
 
 SceneClass SceneController::getBeforeClass() const {

@@ -53,7 +53,7 @@ class SceneController {
   /// The running scene, if `mc` lies inside it.
   IFScene* getParentScene(const rt::DisplayObject& mc) const;
 
-  /// Tell the running scene that the app is suspended, and that it resumes.
+  /// Tell the running scene that the app is suspended, and that it resumes. What it throws is swallowed.
   void _chudan();
   void _active();
 

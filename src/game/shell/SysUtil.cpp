@@ -25,15 +25,14 @@ std::string numbered(const std::string& name, int number, int digits = 3) {
 }  // namespace
 
 void openUrl(const std::string& url) { MyUtil::webOpen(url); }
-void openReview() { openUrl(game().portalUrl("/api_v1/review.php?app_id=" + std::to_string(Main::appID))); }
+void openReview() { MyUtil::_review(); }
 void openOfficialTwitter() { openUrl(rt::app().hosts().socialAccount); }
 void openPrivacyPolicy() { openUrl(game().webUrl("/app_p/privacy.html")); }
-void openLineFriend() { openUrl(game().portalUrl("/qv-friend?" + std::to_string(Main::appID) + "-banner")); }
+void openLineFriend() { MyUtil::_line_friend(); }
 
 void openContact() {
-  const SaveValue& user = game().so->data.get("qv_user_id");
   const rt::UrlVariables query{{"app_name", Main::appName},
-                               {"qv_user_id", user.isSet() ? user.toText() : ""}};
+                               {"qv_user_id", game().so->data.get("qv_user_id").toText()}};
   openUrl(game().portalUrl("/api_v1/toiawase.php?" + query.encode()));
 }
 

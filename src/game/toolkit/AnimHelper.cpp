@@ -1,6 +1,7 @@
 #include "game/toolkit/AnimHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/shell/Shortcuts.h"
 #include "game/toolkit/Utility.h"
@@ -16,7 +17,7 @@ double accelerated(double speed) { return speed * AnimHelper::airResistanceValue
 
 void AnimHelper::setTarget(rt::DisplayObject& mc, rt::Point end) {
   targetMC_ = &mc;
-  startValue_ = currentValue_ = oldValue_ = targetValue();
+  startValue_ = currentValue_ = oldValue_ = read(property_);
   endValue_ = end;
 }
 
@@ -25,8 +26,9 @@ void AnimHelper::finish() {
   resetTarget();
 }
 
-rt::Point AnimHelper::targetValue() const {
-  switch (property_) {
+rt::Point AnimHelper::read(Property property) const {
+  if (!targetMC_) return {};
+  switch (property) {
     case Property::Position:
       return targetMC_->position();
     case Property::Rotation:
@@ -39,10 +41,9 @@ rt::Point AnimHelper::targetValue() const {
   return {targetMC_->alpha()};
 }
 
-void AnimHelper::setTargetValue(rt::Point value) {
-  oldValue_ = currentValue_;
-  currentValue_ = value;
-  switch (property_) {
+void AnimHelper::write(Property property, rt::Point value) {
+  if (!targetMC_) return;
+  switch (property) {
     case Property::Position:
       return targetMC_->setPosition(value);
     case Property::Rotation:
@@ -55,10 +56,25 @@ void AnimHelper::setTargetValue(rt::Point value) {
   }
 }
 
-void AnimHelper::setEasing(double acceleration) {
-  moveAcceleration_ = acceleration;
-  moveDis_ = moveDisMax_ = Utility::_absXY(startValue_, endValue_);
+rt::Point AnimHelper::shifted(Property property, rt::Point step) const {
+  const rt::Point now = read(property);
+  return {now.x + step.x, now.y + step.y};
 }
+
+void AnimHelper::setTargetValue(rt::Point value) {
+  oldValue_ = std::exchange(currentValue_, value);
+  write(property_, value);
+}
+
+void AnimHelper::setEasing(double acceleration) {
+  setAcceleration(acceleration);
+  calculationDistance();
+}
+
+void AnimHelper::calculationDistance() { moveDis_ = moveDisMax_ = Utility::_absXY(startValue_, endValue_); }
+
+// Less than a unit, or a hundredth of alpha, cannot be seen.
+bool AnimHelper::isMoveEasing() const { return moveDis_ * (property_ == Property::Alpha ? 100 : 1) >= 1; }
 
 bool AnimHelper::updateDirectEasing() { return ease(0); }
 
@@ -73,12 +89,16 @@ bool AnimHelper::ease(double bulge) {
   const double left = moveDisMax_ == 0 ? 0 : moveDis_ / moveDisMax_;
   setTargetValue({endValue_.x + left * (startValue_.x - endValue_.x),
                   endValue_.y + left * (startValue_.y - endValue_.y) + 2 * left * (1 - left) * bulge});
-  // Less than a unit, or a hundredth of alpha, cannot be seen.
-  return moveDis_ * (property_ == Property::Alpha ? 100 : 1) < 1;
+  return !isMoveEasing();
+}
+
+void AnimHelper::setBounceNum(int x, int y) {
+  bounceNumX_ = x;
+  bounceNumY_ = y;
 }
 
 void AnimHelper::setFall(double speed, std::string seStrTag) {
-  moveSpeed_ = {speed, speed};
+  setFallSpeed({speed, speed});
   seStrTag_ = std::move(seStrTag);
 }
 
@@ -87,8 +107,8 @@ bool AnimHelper::updateMoveFall() {
   const bool settledX = fall(&rt::Point::x, next, bounceNumX_);
   const bool settledY = fall(&rt::Point::y, next, bounceNumY_);
   setTargetValue(next);
-  if (!settledX && !settledY && std::min(bounceNumX_, bounceNumY_) < BOUNCE_MAX) return false;
-  bounceNumX_ = bounceNumY_ = 0;
+  if (!settledX && !settledY && !isBounceMax()) return false;
+  setBounceNum(0, 0);
   return true;
 }
 
@@ -109,19 +129,25 @@ bool AnimHelper::fall(Axis axis, rt::Point& value, int& bounces) {
 }
 
 void AnimHelper::setGradually(int moveFrameMax) {
-  moveFrameCnt_ = 0;
-  moveFrameMax_ = std::max(moveFrameMax, 1);
+  resetMoveFrameCnt();
+  setMoveFrameMax(moveFrameMax);
+  calculationMoveFrame();
+}
+
+void AnimHelper::setMoveFrameMax(int frameMax) { moveFrameMax_ = std::max(frameMax, 1); }
+
+void AnimHelper::calculationMoveFrame() {
   moveSpeed_ = {(endValue_.x - startValue_.x) / moveFrameMax_, (endValue_.y - startValue_.y) / moveFrameMax_};
 }
 
 bool AnimHelper::graduallyCountUp() {
-  const rt::Point now = targetValue();
-  setTargetValue({now.x + moveSpeed_.x, now.y + moveSpeed_.y});
-  return ++moveFrameCnt_ >= moveFrameMax_;
+  setTargetValue(shifted(property_, moveSpeed_));
+  ++moveFrameCnt_;
+  return isMoveFrameOver();
 }
 
 void AnimHelper::setHop(rt::Point speed) {
-  moveSpeed_ = speed;
+  setFallSpeed(speed);
   bounceNumY_ = 0;
 }
 

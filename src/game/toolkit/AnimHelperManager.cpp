@@ -135,6 +135,8 @@ bool AnimHelperManager::isMove() const {
 void AnimHelperManager::moveAllStop() {
   if (position_.kind == ANIM_EASING_CONSECUTIVE) finishLeg();
   for (Channel* channel : channels()) channel->finish();
+  easingConsecutives_.clear();
+  easingConsecutivesCnt_ = 0;
   endFunction_ = nullptr;
 }
 

@@ -56,6 +56,21 @@ class AnimHelperManager {
                          const std::string& seStr = "", double speed = 5);
   void setScalingGradually(rt::DisplayObject& mc, double endSizeW, double endSizeH, int moveFrame = 24);
 
+  // The same motions under the names that MyMove has made familiar.
+  void moveSet(rt::DisplayObject& mc, double x, double y, double acceleration = 0.8) {
+    setMoveEasing(mc, x, y, acceleration);
+  }
+  void moveSetGravity(rt::DisplayObject& mc, double x, double y, const std::string& seStr = "",
+                      double speed = 5) {
+    setMoveGravity(mc, x, y, seStr, speed);
+  }
+  void moveSetGradually(rt::DisplayObject& mc, double x, double y, int moveFrame = 1) {
+    setMoveGradually(mc, x, y, moveFrame);
+  }
+  void rotationGraduallySet(rt::DisplayObject& mc, double rotationPlus, double moveSeconds = 0.5) {
+    setRotationGradually(mc, rotationPlus, moveSeconds);
+  }
+
   /// Holds every channel back for that long. It counts only while there is a motion.
   void setDelaySeconds(double delaySeconds);
   /// Runs once, when the first channel arrives.
@@ -72,6 +87,12 @@ class AnimHelperManager {
   Kind rotationAnimFlg() const { return rotation_.kind; }
   Kind scalingAnimFlg() const { return size_.kind; }
   Kind alphaAnimFlg() const { return alpha_.kind; }
+  /// Where the clip stood before its last step.
+  double oldPosX() const { return position_.helper.oldValue().x; }
+  double oldPointY() const { return position_.helper.oldValue().y; }
+  /// The row that a chain is making for, and how many it has.
+  int easingConsecutivesCnt() const { return static_cast<int>(easingConsecutivesCnt_); }
+  int easingConsecutivesTimes() const { return static_cast<int>(easingConsecutives_.size()); }
 
  private:
   struct Channel {

@@ -11,8 +11,10 @@ namespace tovra {
 
 namespace {
 
+/// A damaged value must neither silence the game nor deafen the player.
 double storedVolume(const SaveValue& value) {
-  return value.isSet() && !value.isList() ? value.toNumber() : 1;
+  const double volume = value.asNumber().value_or(1);
+  return volume >= 0 && volume <= 1 ? volume : 1;
 }
 
 }  // namespace

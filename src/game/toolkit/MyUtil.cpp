@@ -7,13 +7,26 @@
 #include "runtime/App.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/device/Device.h"
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
 
 namespace tovra::MyUtil {
 
+namespace {
+
+template <class T>
+std::vector<T> numberedFrom(int start, std::vector<T> items) {
+  items.insert(items.begin(), std::max(start, 0), T{});
+  return items;
+}
+
+}  // namespace
+
 int xGetRandom(int nMin, int nMax) { return rt::toInt(rt::app().random() * (nMax - nMin + 1.0)) + nMin; }
 
-void webOpen(const std::string& url) { rt::app().device().openUrl(url); }
+bool checkJP() { return rt::app().device().info().language == "ja"; }
 
 std::string formatZero(double n, int keta) {
   constexpr std::size_t kMostZeros = 25;
@@ -76,10 +89,43 @@ std::vector<std::string> split(std::string_view text, char separator) {
   return pieces;
 }
 
+std::string xReplace(std::string sourceStr, std::string_view findStr, std::string_view replaceStr) {
+  if (findStr.empty()) return sourceStr;
+  for (std::size_t at = 0; (at = sourceStr.find(findStr, at)) != std::string::npos; at += replaceStr.size()) {
+    sourceStr.replace(at, findStr.size(), replaceStr);
+  }
+  return sourceStr;
+}
+
+std::vector<std::string> textFieldToArray(const rt::TextField& field, char separator, int start) {
+  return numberedFrom(start, split(trim(field.text()), separator));
+}
+
+std::vector<std::vector<std::string>> textFieldToArrayArray(const rt::TextField& field, char separator,
+                                                            int start) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : split(xReplace(trim(field.text()), "\r", "\n"), '\n')) {
+    rows.push_back(numberedFrom(start, split(line, separator)));
+  }
+  return numberedFrom(start, std::move(rows));
+}
+
 rt::Point getGlobalPoint(const rt::DisplayObject& mc) { return mc.localToGlobal({}); }
 
 void meidoChange(rt::DisplayObject& mc, double lightness) {
   Tutility::changeColor(mc, lightness < 0 ? 0x000000 : 0xFFFFFF, std::abs(lightness));
+}
+
+Picture createReSizeBitmapData(const Picture& picture, double scaleX, double scaleY) {
+  return BitmapDataMaster::resizeBitmap(picture, scaleX, scaleY);
+}
+
+Picture movieClipToBitmapData(const rt::DisplayObject& mc, const rt::Rect& region) {
+  rt::Container sheet;
+  sheet.addChild(std::make_shared<rt::Shape>())
+      .fillRect({0, 0, std::ceil(region.width), std::ceil(region.height)}, {0xFFFFFF});
+  sheet.addChild(std::make_shared<rt::Bitmap>(Tutility::mcToBitmapData(mc, region)));
+  return Tutility::mcToBitmapData(sheet, {0, 0, region.width, region.height});
 }
 
 }  // namespace tovra::MyUtil

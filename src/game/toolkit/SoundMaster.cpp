@@ -11,6 +11,9 @@ using M = MySoundManager;
 /// So many passes that the sound plays until it is stopped.
 constexpr int kEndless = 30000;
 constexpr int kCachedEffects = 12;
+constexpr int TEST_MAX = 10;
+
+SoundMaster& sound() { return *game().soundMaster; }
 
 }  // namespace
 
@@ -120,15 +123,39 @@ SoundMaster::SoundMaster(Main& main) : sm(main) {
   for (const Row& row : musicTable()) sm.addBGM(row.id, row.asset(), 0, row.passes, row.volume);
 }
 
-void SoundDG::regist() {
-  SoundMaster& sound = *game().soundMaster;
+void SoundMaster::nextTestBGM() {
+  testBGMNo_ = testBGMNo_ % TEST_MAX + 1;
+  playBGM("BGM_MAIN_" + std::to_string(testBGMNo_));
+}
+
+namespace SoundDG {
+
+void regist() {
   if (game().so->data.get("soundNg").toInt() == 1) {
-    sound.volOffBGM();
-    sound.volOffSE();
+    sound().volOffBGM();
+    sound().volOffSE();
   } else {
-    sound.volOnBGM();
-    sound.volOnSE();
+    sound().volOnBGM();
+    sound().volOnSE();
   }
 }
+
+void addBGM(std::string_view name, std::string_view soundClass, double startTime, int loops, double volume) {
+  sound().sm.addBGM(name, soundClass, startTime, loops, volume);
+}
+
+void addSE(std::string_view name, std::string_view soundClass, double startTime, int loops, double volume) {
+  sound().sm.addSE(name, soundClass, startTime, loops, volume);
+}
+
+void setLoopFade(std::string_view name, int msec) { sound().sm.setLoopFedeBGM(name, msec); }
+void playBGM(std::string_view name) { sound().playBGM(name); }
+void playFadeBGM(std::string_view name) { sound().playFadeBGM(name); }
+void stopBGM() { sound().stopBGM(); }
+void stopFadeBGM() { sound().stopFadeBGM(); }
+void playSE(std::string_view name) { sound().playSE(name); }
+void stopSE(std::string_view name) { sound().stopSE(name); }
+
+}  // namespace SoundDG
 
 }  // namespace tovra

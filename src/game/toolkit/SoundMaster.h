@@ -48,14 +48,51 @@ class SoundMaster {
   double seVol() const { return sm.seVol(); }
   void setBgmVol(double volume) { sm.setBgmVol(volume); }
   void setSeVol(double volume) { sm.setSeVol(volume); }
+  double masterVol() { return sm.masterVol(); }
+  void setMasterVol(double volume) { sm.setMasterVol(volume); }
 
-  /// For what the game seldom needs: the mute, envelopes, table volumes, unloading.
+  void changeDefaultBgmVol(std::string_view name, double volume) { sm.changeDefaultBgmVol(name, volume); }
+  double getBgmDefaultVolPer(std::string_view name) const { return sm.getBgmDefaultVolPer(name); }
+  double getBgmCurrentVolPer(std::string_view name) const { return sm.getBgmCurrentVolPer(name); }
+  void clearBGM(std::string_view name) { sm.clearBGM(name); }
+  void clearBGMAll() { sm.clearBGMAll(); }
+  void resetBGM(std::string_view name) { sm.resetBGM(name); }
+
+  void changeDefaultSeVol(std::string_view name, double volume) { sm.changeDefaultSeVol(name, volume); }
+  double getSeDefaultVolPer(std::string_view name) const { return sm.getSeDefaultVolPer(name); }
+  double getSeCurrentVolPer(std::string_view name) const { return sm.getSeCurrentVolPer(name); }
+  void clearSE(std::string_view name) { sm.clearSE(name); }
+  void clearSEAll() { sm.clearSEAll(); }
+  void resetSE(std::string_view name) { sm.resetSE(name); }
+
+  /// For trying music out: plays the next of "BGM_MAIN_1" to "BGM_MAIN_10", if it has been registered.
+  void nextTestBGM();
+
+  /// For the mute and the envelopes.
   MySoundManager sm;
+
+ private:
+  int testBGMNo_ = 1;
 };
 
+/// The running game's sound, without the way through `game()`.
 namespace SoundDG {
+
 /// Applies the stored switch that turns all sound off.
 void regist();
+
+void addBGM(std::string_view name, std::string_view soundClass, double startTime, int loops,
+            double volume = 0.3);
+void addSE(std::string_view name, std::string_view soundClass, double startTime, int loops,
+           double volume = 0.8);
+void setLoopFade(std::string_view name, int msec = 1000);
+void playBGM(std::string_view name);
+void playFadeBGM(std::string_view name);
+void stopBGM();
+void stopFadeBGM();
+void playSE(std::string_view name);
+void stopSE(std::string_view name);
+
 }  // namespace SoundDG
 
 }  // namespace tovra

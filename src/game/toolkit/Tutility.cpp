@@ -1,11 +1,21 @@
 #include "game/toolkit/Tutility.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "game/save/MySqlLite.h"
+#include "game/shell/Main.h"
+#include "game/toolkit/MyUtil.h"
+#include "runtime/App.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Snapshot.h"
+#include "runtime/storage/Files.h"
+#include "runtime/storage/Storage.h"
 #include "runtime/text/TextField.h"
+#include "runtime/web/Png.h"
 
 namespace tovra::Tutility {
 
@@ -16,6 +26,19 @@ void forEachClip(rt::Container& tree, void (rt::Clip::*action)()) {
   for (const auto& child : tree.children()) {
     if (rt::Container* branch = child->asContainer()) forEachClip(*branch, action);
   }
+}
+
+std::string picturePath(int number) {
+  return rt::app().storage().privatePath(Main::appPrefix + std::to_string(number) + ".png");
+}
+
+void listPicture(int number, bool kept) {
+  SaveValue& stored = game().so->data["bitmapNos"];
+  std::vector<SaveValue> numbers = stored.items();
+  std::erase_if(numbers, [&](const SaveValue& entry) { return entry.toInt() == number; });
+  if (kept) numbers.emplace_back(number);
+  stored = SaveValue::array(std::move(numbers));
+  game().so->flush();
 }
 
 }  // namespace
@@ -56,10 +79,42 @@ Picture mcToBitmapData(const rt::DisplayObject& mc, const rt::Rect& region, doub
   return rt::snapshot(mc, region, scale);
 }
 
+Picture bitmapDataResize(const Picture& picture, double scale) {
+  return BitmapDataMaster::resizeBitmap(picture, scale, scale);
+}
+
+bool bitmapDataSave(const rt::BitmapData& picture, int number) {
+  if (!rt::files::write(picturePath(number), rt::encodePng(picture))) return false;
+  listPicture(number, true);
+  return true;
+}
+
+bool bitmapDataDelete(int number) {
+  if (!rt::files::remove(picturePath(number))) return false;
+  listPicture(number, false);
+  return true;
+}
+
+void ougiCircle(rt::Shape& graphics, rt::Point centre, double radius, double from, double to,
+                std::uint32_t rgb) {
+  constexpr double kLongestSegment = 2;
+  const double sweep = std::clamp(to - from, -360.0, 360.0);
+  const int segments = std::max(static_cast<int>(std::ceil(std::abs(sweep) / kLongestSegment)), 1);
+  std::vector<rt::Point> corners{centre};
+  for (int i = 0; i <= segments; ++i) {
+    const double angle = (from + sweep * i / segments) * std::numbers::pi / 180;
+    corners.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  }
+  graphics.fillPolygon(std::move(corners), {rgb});
+}
+
 void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share) {
   const double kept = 1 - share;
   mc.setColorTransform(
       {kept, kept, kept, (rgb >> 16 & 0xFF) * share, (rgb >> 8 & 0xFF) * share, (rgb & 0xFF) * share});
 }
+
+int getRandom(int nMin, int nMax) { return MyUtil::xGetRandom(nMin, nMax); }
+std::string getCommaString(int n) { return MyUtil::numberFormat(n); }
 
 }  // namespace tovra::Tutility

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace rt {
 class Clip;
 class Container;
 class DisplayObject;
+class Shape;
 class TextField;
 }  // namespace rt
 
@@ -35,7 +37,20 @@ void setFittedText(rt::TextField& field, std::string_view text, int fullSize);
 
 /// That region of a clip, in its own coordinates, as a picture.
 Picture mcToBitmapData(const rt::DisplayObject& mc, const rt::Rect& region, double scale = 1);
+Picture bitmapDataResize(const Picture& picture, double scale);
+/// Keeps a picture as a PNG file in the app's folder, or deletes it. The save key "bitmapNos" lists the
+/// numbers of those that are kept. False if the file could not be written or deleted.
+bool bitmapDataSave(const rt::BitmapData& picture, int number);
+bool bitmapDataDelete(int number);
+
+/// Fills a sector of a circle. Its angles are degrees, clockwise from three o'clock.
+void ougiCircle(rt::Shape& graphics, rt::Point centre, double radius, double from, double to,
+                std::uint32_t rgb);
 /// Tints a clip toward 0xRRGGBB by a share from 0 to 1.
 void changeColor(rt::DisplayObject& mc, std::uint32_t rgb, double share);
+
+/// Whole-number forms of `MyUtil::xGetRandom` and `MyUtil::numberFormat`.
+int getRandom(int nMin, int nMax);
+std::string getCommaString(int n);
 
 }  // namespace tovra::Tutility

@@ -51,6 +51,11 @@ Grid<T> around2dArrayReverse(const Grid<T>& grid) {
 Grid<Picture> bitmapSlicer(const Picture& picture, int columns = 4, int rows = 4);
 Grid<Picture> mcSlicer(const rt::DisplayObject& mc, int columns = 4, int rows = 4);
 
+template <class Collection>
+auto toArray(const Collection& items) {
+  return std::vector(std::begin(items), std::end(items));
+}
+
 /// A copy in random order.
 template <class T>
 std::vector<T> shuffle(std::vector<T> items) {

@@ -40,9 +40,13 @@ std::string Device::descriptorNamespace() const {
 
 bool Device::openUrl(const std::string& url) {
   if (!Url::parse(url)) return false;
+  open(url);
+  return true;
+}
+
+void Device::open(const std::string& url) {
   openedUrls_.push_back(url);
   if (system_.openUrl) system_.openUrl(url);
-  return true;
 }
 
 std::string Device::clipboard() const { return system_.readClipboard ? system_.readClipboard() : clipboard_; }

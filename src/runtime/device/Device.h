@@ -19,6 +19,7 @@ struct DeviceInfo {
   std::string os;  ///< "Windows 10", "iPhone OS 17.4 iPhone14,5", "iPadOS 17.4 iPad7,5", "Linux 5.10"
   int screenWidth, screenHeight;  ///< in pixels; the app's window fills the screen
   int dpi;
+  std::string language = "ja";
 
   static DeviceInfo of(Profile profile);
 };
@@ -45,6 +46,8 @@ class Device {
 
   /// Shows a page in the browser. Anything but an http or https address is refused.
   bool openUrl(const std::string& url);
+  /// Starts the app that answers to a scheme such as "line".
+  void openApp(std::string_view scheme) { open(std::string(scheme) + "://"); }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
   std::string clipboard() const;
@@ -54,6 +57,8 @@ class Device {
   void setIdleMode(IdleMode mode);
 
  private:
+  void open(const std::string& url);
+
   DeviceInfo info_;
   SystemCalls system_;
   std::string descriptor_;

@@ -1,5 +1,7 @@
 #include "runtime/display/Shape.h"
 
+#include <algorithm>
+
 #include "runtime/render/Canvas.h"
 
 namespace rt {
@@ -34,6 +36,15 @@ void Shape::fillCircle(Point centre, double radius, Paint paint) {
   fillRect(around(centre, radius), paint, radius);
 }
 
+void Shape::fillPolygon(std::vector<Point> corners, Paint paint) {
+  if (corners.empty()) return;
+  const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+  const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+  const Rect box{left.x, top.y, right.x - left.x, bottom.y - top.y};
+  figures_.push_back({.box = box, .style = {.paint = paint}, .corners = std::move(corners)});
+  changed();
+}
+
 void Shape::moveTo(Point point, const LineStyle& style) {
   figures_.push_back({.line = {point}, .style = style});
 }
@@ -56,7 +67,10 @@ Rect Shape::bounds() const {
 void Shape::paint(Canvas& canvas, double alpha) const {
   for (const Figure& figure : figures_) {
     canvas.setColor(figure.style.paint.rgb, figure.style.paint.alpha * alpha);
-    if (figure.line.empty()) {
+    if (!figure.corners.empty()) {
+      for (const Point& point : figure.corners) cairo_line_to(canvas.cairo, point.x, point.y);
+      cairo_fill(canvas.cairo);
+    } else if (figure.line.empty()) {
       canvas.addRoundRect(figure.box, figure.cornerRadius);
       cairo_fill(canvas.cairo);
     } else {

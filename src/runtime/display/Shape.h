@@ -26,6 +26,7 @@ class Shape : public DisplayObject, private Drawable {
   void clear();
   void fillRect(const Rect& box, Paint paint, double cornerRadius = 0);
   void fillCircle(Point centre, double radius, Paint paint);
+  void fillPolygon(std::vector<Point> corners, Paint paint);
   /// Starts a line, which `lineTo` continues.
   void moveTo(Point point, const LineStyle& style);
   void lineTo(Point point);
@@ -38,6 +39,7 @@ class Shape : public DisplayObject, private Drawable {
     double cornerRadius = 0;
     std::vector<Point> line;
     LineStyle style;
+    std::vector<Point> corners;  ///< of a fill that is no rectangle
   };
   Rect bounds() const override;
   void paint(Canvas& canvas, double alpha) const override;

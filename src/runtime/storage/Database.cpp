@@ -46,6 +46,13 @@ SqlRow readRow(sqlite3_stmt* statement) {
 
 bool SqlError::isDiskFailure() const { return code_ == SQLITE_IOERR || code_ == SQLITE_FULL; }
 
+bool SqlError::isAccessFailure() const {
+  return isDiskFailure() || code_ == SQLITE_BUSY || code_ == SQLITE_CANTOPEN || code_ == SQLITE_PERM ||
+         code_ == SQLITE_READONLY;
+}
+
+std::string SqlError::summary() const { return sqlite3_errstr(code_); }
+
 const SqlValue& SqlRow::operator[](std::string_view column) const {
   static const SqlValue kNull;
   for (const auto& [name, value] : columns) {

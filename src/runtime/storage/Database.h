@@ -22,6 +22,10 @@ class SqlError : public std::runtime_error {
   int code() const { return code_; }
   /// The disk is full, or would not be read or written.
   bool isDiskFailure() const;
+  /// The file is locked, forbidden or on a failing disk, which says nothing against what it holds.
+  bool isAccessFailure() const;
+  /// What that code means; `what` has the particulars.
+  std::string summary() const;
 
  private:
   int code_;

@@ -19,10 +19,10 @@ std::string Storage::installPath(std::string_view name) const {
   return installDir_ + "/" + std::string(name);
 }
 
-std::int64_t Storage::freeSpace() const {
+std::int64_t Storage::freeSpace(const std::string& folder) const {
   if (freeSpace_) return *freeSpace_;
   std::error_code error;
-  const auto space = std::filesystem::space(privateDir_, error);
+  const auto space = std::filesystem::space(folder, error);
   return error ? 0 : static_cast<std::int64_t>(space.available);
 }
 

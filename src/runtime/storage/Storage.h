@@ -19,8 +19,9 @@ class Storage {
   std::string privatePath(std::string_view name) const;
   std::string installPath(std::string_view name) const;
 
-  /// Free bytes on the volume of the private folder.
-  std::int64_t freeSpace() const;
+  /// Free bytes on the volume of the private folder, or of another.
+  std::int64_t freeSpace() const { return freeSpace(privateDir_); }
+  std::int64_t freeSpace(const std::string& folder) const;
 
   /// Reads a shipped UTF-8 file, such as "textfile/stageData.txt", and calls `done` later with its text less
   /// any byte order mark. A file that cannot be read is reported as missing and gives no text.

@@ -1,4 +1,5 @@
 #include "game/data/DataTest.h"
+#include "game/toolkit/SoundMaster.h"
 
 namespace tovra::test {
 namespace {
@@ -109,7 +110,9 @@ TEST_F(ProgressTest, TheDeveloperResetClearsUpToAStage) {
 TEST_F(ProgressTest, ValuesOfTheWrongShapeReadAsTheirDefaults) {
   boot();
   SaveData& data = game().so->data;
-  data["ini"] = data["initialReleaseFlg"] = data["soundBgmStat"] = data["hintStats"] = "broken";
+  data["ini"] = data["initialReleaseFlg"] = data["soundBgmStat"] = data["hintStats"] = data["bgmVol"] =
+      "broken";
+  data["seVol"] = 500;
   data["stageStats"] = SaveValue::array({"", "x", 99, -1, 5});
   data["ansStats"][2][1] = 1;
   data["lastStageNo"] = 400;
@@ -123,6 +126,8 @@ TEST_F(ProgressTest, ValuesOfTheWrongShapeReadAsTheirDefaults) {
   EXPECT_EQ(progress().getAnsStat(2), 0);
   EXPECT_EQ(progress().lastStageNo(), 1);
   EXPECT_EQ(progress().soundBgmStat(), 1);
+  EXPECT_EQ(game().soundMaster->bgmVol(), 1);
+  EXPECT_EQ(game().soundMaster->seVol(), 1);
   EXPECT_EQ(tables().getWriteSpeed(), 1);
   progress().setHintKaihoFlg(2, 1);
   progress().playLoop();

@@ -64,7 +64,8 @@ TEST_F(StoreTest, AFailedFlushRollsBackAndSwitchesTheStoreOff) {
       "BEGIN SELECT RAISE(ABORT, '<no>'); END");
   store->data["a"] = "new";
   save("z", 1);
-  EXPECT_THAT(panelText(), ::testing::AllOf(HasSubstr("SQLエラー"), HasSubstr("<no>")));
+  EXPECT_THAT(panelText(),
+              ::testing::AllOf(HasSubstr("SQLエラー"), HasSubstr("constraint failed"), HasSubstr("<no>")));
 
   sql(kDatabase, "DROP TRIGGER refuse");
   store->flush();

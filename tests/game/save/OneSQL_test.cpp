@@ -113,6 +113,44 @@ TEST_F(RecoveryTest, ADamagedOrMissingBackupIsNotUsed) {
   EXPECT_EQ(bytesOf(kBackup), "no file");
 }
 
+TEST_F(RecoveryTest, AGoodDatabaseThatIsOutOfReachIsNotReplaced) {
+  playAndQuit();
+  restart();
+  save("progress", 8);
+  store.reset();
+  makeDatabaseNewer(-60s);  // as after a copy of the folder
+  {
+    rt::Database otherProgram(savePath(kDatabase), rt::Database::Mode::Create);
+    otherProgram.execute("BEGIN EXCLUSIVE");
+    restart();
+    EXPECT_THAT(panelText(), HasSubstr("セーブデータの読み込みに失敗しました。"));
+  }
+  restart();
+  EXPECT_EQ(store->data.get("progress").toInt(), 8);
+}
+
+TEST_F(RecoveryTest, AnEmptiedBackupIsNotUsed) {
+  playAndQuit();
+  overwrite(kDatabase, "damage");
+  overwrite(kBackup, "");
+  makeDatabaseNewer(-60s);
+  restart();
+  play("tap button_action\n expect-text 復旧できませんでした");
+  EXPECT_EQ(bytesOf(kDatabase), "damage");
+}
+
+TEST_F(RecoveryTest, OnlyAndroidKeepsItsSaveOnACard) {
+  for (const rt::Profile profile : {rt::Profile::Ios, rt::Profile::Android}) {
+    config.device = rt::DeviceInfo::of(profile);
+    start();
+    fs::create_directory(savePath("card"));
+    MySqlLite::getLocal("tovra", {}, savePath("card"));
+    for (const std::string file : {kDatabase, kBackup}) {
+      EXPECT_EQ(fs::exists(savePath("card/" + file)), profile == rt::Profile::Android);
+    }
+  }
+}
+
 TEST_F(RecoveryTest, DamageDuringPlayNeverReachesTheBackup) {
   playAndQuit();
   restart();

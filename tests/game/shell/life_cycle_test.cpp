@@ -2,6 +2,7 @@
 #include "game/shell/MainShori.h"
 #include "game/shell/OSInfo.h"
 #include "game/shell/SysUtil.h"
+#include "game/toolkit/MyUtil.h"
 #include "game/toolkit/SoundMaster.h"
 #include "support/ShellTest.h"
 
@@ -67,6 +68,22 @@ TEST_F(LifeCycleTest, OnlyTheAppEndsItsOwnSuspension) {
   EXPECT_EQ(log, (Log{"title chudan", "title active", "title chudan", "title active"}));
 }
 
+TEST_F(LifeCycleTest, ASceneThatFailsHoldsUpNeitherSuspensionNorResume) {
+  struct FailingScene : LoggingScene {
+    using LoggingScene::LoggingScene;
+    void _chudan() override { throw std::runtime_error("chudan"); }
+    void _active() override { throw std::runtime_error("active"); }
+  };
+  start();
+  scenes().registScence(SceneClass::TitleScene,
+                        [this] { return std::make_shared<FailingScene>("title", log); });
+  settle();
+  app().suspend();
+  EXPECT_EQ(app().frameRate(), 0);
+  app().resume();
+  EXPECT_EQ(app().frameRate(), 24);
+}
+
 TEST_F(LifeCycleTest, ExitWritesWhatIsStillPending) {
   startAtTitle();
   game().soundMaster->setBgmVol(0.25);
@@ -96,9 +113,10 @@ TEST_F(LifeCycleTest, LinksGoToTheConfiguredHosts) {
   SysUtil::openReview();
   SysUtil::openLineFriend();
   SysUtil::openPrivacyPolicy();
+  MyUtil::_line_kidou();
   EXPECT_EQ(app().device().openedUrls(),
             (Log{"https://p.invalid/api_v1/review.php?app_id=206", "https://p.invalid/qv-friend?206-banner",
-                 "https://w.invalid/app_p/privacy.html"}));
+                 "https://w.invalid/app_p/privacy.html", "line://"}));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "game/toolkit/Utility.h"
+#include "game/save/MySqlLite.h"
 #include "game/toolkit/MyUtil.h"
+#include "game/toolkit/Tutility.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Clip.h"
-#include "support/AppTest.h"
+#include "runtime/storage/Files.h"
+#include "runtime/text/TextField.h"
+#include "support/ShellTest.h"
 
 namespace tovra::test {
 namespace {
@@ -22,6 +26,7 @@ TEST_F(UtilityTest, FormatsNumbersAndTexts) {
       {numberFormatJP(100020034), "1億2万34"},
       {numberFormatJP(0), "0"},
       {Utility::numberFormat_precise(1234.5678), "1,234.5678"},
+      {xReplace("a&&b", "&", "&amp;"), "a&amp;&amp;b"},
       {Han2Zen("a09"), "a０９"},
       {secToArray(3725)[1], "02"},
       {trim(" \r\n\ta b \n"), "\ta b"},
@@ -47,6 +52,35 @@ TEST_F(UtilityTest, SlicesAClipWhereverItStands) {
   EXPECT_EQ(pieces[0][0]->pixel(4, 4), 0xFFFF0000);
   EXPECT_EQ(pieces[0][1]->pixel(4, 4), 0u);
   EXPECT_EQ(pieces[1][1]->pixel(4, 4), 0xFF0000FF);
+}
+
+TEST_F(UtilityTest, ReadsATableOutOfAField) {
+  start("");
+  const auto field = std::make_shared<rt::TextField>();
+  field->setText(" a,b\nc\n");
+  EXPECT_EQ(MyUtil::textFieldToArrayArray(*field, ',', 1),
+            (Utility::Grid<std::string>{{}, {"", "a", "b"}, {"", "c"}}));
+}
+
+TEST_F(UtilityTest, DrawsASectorOnWhite) {
+  start("");
+  const auto shape = std::make_shared<rt::Shape>();
+  Tutility::ougiCircle(*shape, {0, 0}, 20, 0, 90, 0xFF0000);
+  const Picture picture = MyUtil::movieClipToBitmapData(*shape, {-20, -20, 40, 40});
+  EXPECT_EQ(picture->pixel(32, 32), 0xFFFF0000);
+  EXPECT_EQ(picture->pixel(37, 37), 0xFFFFFFFF) << "beyond the arc";
+  EXPECT_EQ(picture->pixel(32, 8), 0xFFFFFFFF) << "another quarter";
+}
+
+TEST_F(ShellTest, KeptPicturesAreListedOnceAcrossRuns) {
+  const rt::BitmapData picture(4, 4);
+  start();
+  ASSERT_TRUE(Tutility::bitmapDataSave(picture, 3) && Tutility::bitmapDataSave(picture, 5));
+  start();
+  ASSERT_TRUE(Tutility::bitmapDataSave(picture, 3) && Tutility::bitmapDataDelete(5));
+  EXPECT_EQ(game().so->data.get("bitmapNos"), SaveValue::array({3}));
+  EXPECT_EQ(rt::files::read(savePath("tovra3.png")).value_or("none").substr(1, 3), "PNG");
+  EXPECT_FALSE(rt::files::exists(savePath("tovra5.png")));
 }
 
 TEST_F(UtilityTest, TurnsAGrid) {
