@@ -1,3 +1,4 @@
+#include "game/data/SaveDataManager.h"
 #include "game/shell/Interstitials.h"
 #include "support/ShellTest.h"
 
@@ -123,6 +124,24 @@ TEST_F(SceneChangeTest, AChangeTakesTheCoverFromAMidSceneInterstitial) {
   EXPECT_EQ(log, (Log{"title remove", "title delete", "map new", "map start"}));
   EXPECT_EQ(ads.started, Log{});
   EXPECT_FALSE(scenes().loading->isShown());
+}
+
+TEST_F(SceneChangeTest, AnAdNeedsThreeClearsAndTwoMinutesAndSparesAnAfterStory) {
+  const auto allowed = [](SceneClass from, SceneClass to) { return game().interAdCheckCallback(from, to); };
+  startAtTitle();
+  game().saveDataManager->testResetData(3);
+  game().pro->afterClearFlg = 1;
+  simulation().sleep(118'000);
+  EXPECT_FALSE(allowed(GameScene, SelectScene));
+  simulation().sleep(2'000);
+  EXPECT_FALSE(allowed(None, TitleScene));
+  EXPECT_EQ(game().pro->afterClearFlg, 1) << "no ad could have come yet";
+
+  EXPECT_FALSE(allowed(GameScene, SelectScene));
+  EXPECT_TRUE(allowed(GameScene, SelectScene));
+  EXPECT_FALSE(allowed(SelectScene, GameScene));
+  game().saveDataManager->testResetData(2);
+  EXPECT_FALSE(allowed(GameScene, SelectScene));
 }
 
 TEST_F(SceneChangeTest, WaitingScenesComeBack) {
