@@ -8,6 +8,17 @@ namespace {
 
 using LieTest = GameTest;
 
+TEST_F(LieTest, EveryRouteThatFollowsTheStampsOpensTheBox) {
+  launch();
+  for (const std::string route : {"LURRURRUULL", "LURRRURUULL", "LURRRRUUULL", "RRRULURUULL"}) {
+    SCOPED_TRACE(route);
+    play("puzzle 45\n tap mc_kakudai1HitArea\n tap mc_kakudai2HitArea");
+    for (const char step : route)
+      play("tap KAKUDAI_LIE_2/mc_button" + std::to_string(std::string_view("UDLR").find(step) + 1));
+    play("expect-sound !SE_GIMMIC_FAIL\n tap mc_item1GetArea\n expect-item 1\n leave");
+  }
+}
+
 TEST_F(LieTest, ThePlateSlidesOnlyWhileAButtonIsHeld) {
   launch();
   play(R"(puzzle 45
