@@ -191,6 +191,8 @@ void KakudaiPop::play_loop() {
   const bool viewIdle = shownView()->play_loop();
   readReports(*shownView());
   if (shownView()->notifyParentClearFlg && !stepSolve(*shownView())) return;
+  // Only this view can free the input that it has just locked, so a button latched before must not leave it.
+  if (shownView()->notifyParentGimmicAnim > 0) return;
 
   if (button == BUTTON_BACK || button == BUTTON_CLOSE) leaveView(viewIdle);
   if (button == BUTTON_RESET) shownView()->gimmicReset();

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/puzzle/GIMMIC_BASE.h"
-#include "game/shell/Shortcuts.h"
+#include "game/puzzle/ShowPicture.h"
 
 namespace tovra {
 
@@ -16,10 +16,7 @@ class PictureTile : public GIMMIC_BASE {
       : GIMMIC_BASE(layout), family_(std::move(family)) {}
 
   /// Replaces whatever the tile showed.
-  void changeNo(int number) {
-    emptyClip(*this);
-    addCentredBmp(*this, family_ + std::to_string(number));
-  }
+  void changeNo(int number) { showPicture(*this, family_ + std::to_string(number)); }
 
  private:
   std::string family_;

@@ -2,6 +2,7 @@
 // the key is led through them, from door to facing door.
 #include <array>
 
+#include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 #include "game/toolkit/MyMove.h"
 
@@ -23,8 +24,7 @@ class GIMMIC_NEKO03_1 : public GIMMIC_BASE {
   void setUp(Colour colour, Rot rot) {
     myColor = colour;
     defRot = rot;
-    emptyClip(dialMC);
-    addCentredBmp(dialMC, numbered("BMP_NEKO03STR_#", colour));
+    showPicture(dialMC, numbered("BMP_NEKO03STR_#", colour));
     gimmicReset();
   }
 

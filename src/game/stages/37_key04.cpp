@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/puzzle/BoxStages.h"
+#include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -110,8 +111,7 @@ class ITEM_KEY04_1 : public ITEM_BASE {
 
   void turnTo(int number) {
     myNumber = number;
-    emptyClip(*itemMC);
-    addCentredBmp(*itemMC, numbered("BMP_KEY04ITEM_STR_#", number));
+    showPicture(*itemMC, numbered("BMP_KEY04ITEM_STR_#", number));
   }
 
   int myNumber = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -35,8 +36,7 @@ class GIMMIC_NEKO04 : public GIMMIC_BASE {
   void gimmicInit(Colour color) {
     myColor = color;
     start_ = position();
-    emptyClip(*this);
-    addCentredBmp(*this, "BMP_NEKO04STR_" + sizeName_ + "_" + std::to_string(color));
+    showPicture(*this, "BMP_NEKO04STR_" + sizeName_ + "_" + std::to_string(color));
   }
 
   void onMove(Direction lr) { moveBy(lr == MOUSE_MOVE_L ? -kCellWidth : kCellWidth, 0, MOVE_SPEED_X); }

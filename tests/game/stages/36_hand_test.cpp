@@ -22,5 +22,19 @@ TEST_F(HandTest, AClickWithinOneFrameLeavesNoFingerOnTheHeart) {
   play("press mc_yubiHitArea\n wait 155\n expect mc_yubiHitArea\n wait 6\n expect !mc_yubiHitArea");
 }
 
+TEST_F(HandTest, AClickOutsideAsThePotStartsToRiseLeavesNothingLocked) {
+  launch();
+  play("puzzle 36");
+  game().pro->HAND_STAT = Pro::HAND_STAT_LIGHT;
+  play("tap mc_kakudai1HitArea\n tap KAKUDAI_HAND_1/mc_kakudai2HitArea");
+  play("tap mc_button2\n tap mc_button4\n tap mc_button1\n tap mc_button3\n tap mc_button2");
+
+  // For one frame, between the panel's opening and the pot's rising, the way out is free.
+  play("until KakudaiPop/mc_backButton");
+  rt::app().stage().press({14, 600});
+  rt::app().stage().release();
+  play("tap mc_item2GetArea\n expect-item 2");
+}
+
 }  // namespace
 }  // namespace tovra::test

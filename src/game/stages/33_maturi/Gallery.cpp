@@ -1,5 +1,6 @@
 // The shooting gallery. The names of the five prizes hide in the lines of a song; shot in that order, they
 // bring down the tin box, which the goldfish stall's key opens.
+#include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 #include "game/stages/33_maturi/StallBlackout.h"
 #include "runtime/display/Bitmap.h"
@@ -13,9 +14,7 @@ class GIMMIC_MATURI_3 : public GIMMIC_BASE {
   using GIMMIC_BASE::GIMMIC_BASE;
 
   void noInit(int no) {
-    rt::Clip& holder = clip("mc_saiko");
-    emptyClip(holder);
-    rt::Bitmap& picture = addCentredBmp(holder, numbered("BMP_SYA_#", no));
+    rt::Bitmap& picture = showPicture(clip("mc_saiko"), numbered("BMP_SYA_#", no));
     picture.setY(kFoot - picture.height());
   }
 

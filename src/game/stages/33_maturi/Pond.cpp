@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/puzzle/Content.h"
+#include "game/puzzle/ShowPicture.h"
 #include "runtime/App.h"
 #include "runtime/core/Numbers.h"
 
@@ -38,19 +39,14 @@ int dartTarget(double from, int direction, int low, int high, bool first) {
   return beyond > 0 || (beyond == 0 && direction != 0 && !first) ? wall - direction * kDartLength : target;
 }
 
-void showPicture(rt::Clip& holder, std::string_view pattern, int number) {
-  emptyClip(holder);
-  addCentredBmp(holder, numbered(pattern, number));
-}
-
 }  // namespace
 
 RT_CLIP_CLASS(GIMMIC_MATURI);
 RT_CLIP_CLASS(GIMMIC_MATURI_2);
 
 void GIMMIC_MATURI::noInit(int no) {
-  showPicture(inMC, "BMP_MATURI_#_IN", no % kFishKinds + 1);
-  showPicture(outMC, "BMP_MATURI_#_OUT", no % kFishKinds + 1);
+  showPicture(inMC, numbered("BMP_MATURI_#_IN", no % kFishKinds + 1));
+  showPicture(outMC, numbered("BMP_MATURI_#_OUT", no % kFishKinds + 1));
   outMC.hide();
   gotoAndStop(1);
   dart(true);
@@ -109,8 +105,8 @@ void GIMMIC_MATURI_2::startInit() {
 
 void GIMMIC_MATURI_2::changeStrBitmap(int no) {
   // The "IN" picture is the scoop itself, and the "OUT" picture the water that lies over it.
-  showPicture(outMC, "BMP_POI_#_IN", no);
-  showPicture(inMC, "BMP_POI_#_OUT", no);
+  showPicture(outMC, numbered("BMP_POI_#_IN", no));
+  showPicture(inMC, numbered("BMP_POI_#_OUT", no));
 }
 
 void GIMMIC_MATURI_2::onDown() {
