@@ -1,5 +1,8 @@
 // The real game, played by a script: what its frames cost, and how much memory it takes.
+#include <malloc.h>
+
 #include <algorithm>
+#include <deque>
 #include <thread>
 
 #include "Bench.h"
@@ -65,19 +68,21 @@ class Spectator {
     const SceneController& scenes = *game().sceneController;
     if (scenes.loading->isShown()) {
       longestCovered_ = std::max(longestCovered_, time);
-      if (scenes.getStartClass() == SceneClass::None) noteMemory();
+      if (scenes.loading->isFadingOut()) noteMemory();
     } else {
       noteOpenFrame({time, tick, threadTimes_.back(), place()});
     }
   }
 
   void print() const {
+    const double peak = peakMegabytes();
+    const std::vector<double> times(times_.begin(), times_.end());
     // The targets are for the plain screen.
     const auto target = [this](double most) { return density_ == 1 ? std::optional(most) : std::nullopt; };
     report("frames", times_.size(), "");
-    report("the median frame, tick and drawing", percentile(times_, 0.5), "ms", target(kMedianTarget));
-    report("the 99th percentile", percentile(times_, 0.99), "ms", target(kPercentileTarget));
-    report("the same in processor time", percentile(threadTimes_, 0.99), "ms");
+    report("the median frame, tick and drawing", percentile(times, 0.5), "ms", target(kMedianTarget));
+    report("the 99th percentile", percentile(times, 0.99), "ms", target(kPercentileTarget));
+    report("the same in processor time", percentile({threadTimes_.begin(), threadTimes_.end()}, 0.99), "ms");
     report("the longest under the cover", longestCovered_, "ms");
     report("frames outside the cover over 41 ms", late_, "", target(0));
     for (const Frame& frame : worst_) {
@@ -86,8 +91,11 @@ class Spectator {
           frame.time, "ms", &frame == &worst_.front() ? target(kWorstTarget) : std::nullopt);
     }
     report("rasters made", cache_.made(), "");
-    report("peak memory", peakMegabytes(), "MB", target(kMemoryTarget));
-    report("growth beside the picture cache", lastBesideCache_ - firstBesideCache_, "MB");
+    report("peak memory", peak, "MB", target(kMemoryTarget));
+    const auto& bound = rt::RasterCache::kDefaultBound;
+    report("growth from the first stage's end to the last's", last_.resident - first_.resident, "MB",
+           target((bound.packed + bound.unpacked) / kMegabyte));
+    report("  of that on the heap, where no pictures are", last_.heap - first_.heap, "MB");
     report("the picture cache at its fullest", fullestCache_, "MB");
   }
 
@@ -95,6 +103,9 @@ class Spectator {
   struct Frame {
     double time, tick, onThread;
     std::string place;
+  };
+  struct Memory {
+    double resident = 0, heap = 0;
   };
 
   static std::string whole(double value) { return std::to_string(static_cast<long>(value + 0.5)); }
@@ -117,9 +128,10 @@ class Spectator {
   /// Between scenes, from the end of the first stage on.
   void noteMemory() {
     if (game().sceneController->getBeforeClass() != SceneClass::GameScene) return;
-    const double ownRecords = 2 * times_.size() * sizeof(double);
-    lastBesideCache_ = residentMegabytes() - (cache_.bytes() + ownRecords) / kMegabyte;
-    if (firstBesideCache_ == 0) firstBesideCache_ = lastBesideCache_;
+    const auto heap = mallinfo2();
+    const double ownRecords = 2 * times_.size() * sizeof(float) / kMegabyte;
+    last_ = {residentMegabytes() - ownRecords, (heap.uordblks + heap.hblkhd) / kMegabyte - ownRecords};
+    if (first_.resident == 0) first_ = last_;
   }
 
   int density_;
@@ -129,10 +141,11 @@ class Spectator {
   const rt::RasterCache& cache_ = rt::RasterCache::shared();
 
   double began_ = 0, beganOnThread_ = 0;
-  std::vector<double> times_, threadTimes_;
+  std::deque<float> times_, threadTimes_;
   std::vector<Frame> worst_;  ///< outside the cover, the longest first
   int late_ = 0;
-  double longestCovered_ = 0, fullestCache_ = 0, firstBesideCache_ = 0, lastBesideCache_ = 0;
+  double longestCovered_ = 0, fullestCache_ = 0;
+  Memory first_, last_;
 };
 
 void playDrawn(int density, const Arguments& script) {

@@ -51,6 +51,7 @@ Main::Registration::~Registration() {
 // Order matters: each step reads what the ones before it have set.
 Main::Main() {
   if (!registration_.first) return;
+  rt::app().library().prefetch(nameOf(titleSceneClass));
   mainShori = std::make_unique<MainShori>();
   myDB = std::make_unique<MyDB>();
 

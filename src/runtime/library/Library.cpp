@@ -134,6 +134,17 @@ void Library::prefetch(std::string_view name, double scale) {
   }
 }
 
+void Library::prefetchFolderOf(std::string_view name) {
+  const svg::Offer* first = index_->find(name, Kind::Clip);
+  if (!first || RasterCache::shared().screenScale() == 0) return;
+  prefetch(name);
+  const std::string& path = first->element.file->path;
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
+  for (const auto& [other, offer] : index_->sources.offers()) {
+    if (offer.kind != Kind::Drawing && offer.element.file->path.starts_with(folder)) prefetch(other);
+  }
+}
+
 std::shared_ptr<const Layout> Library::sketch(const std::string& markup) const {
   Sketch sketch(index_->sources, markup);
   return svg::compileClip(std::move(sketch.node));

@@ -38,6 +38,8 @@ class Library {
   /// Starts rasterising, in the background, a clip or picture that will be shown at `scale` later. Does
   /// nothing for an unknown name, or in a program that draws no frames.
   void prefetch(std::string_view name, double scale = 1);
+  /// The same for that clip, and then for every clip and picture that is written in its folder.
+  void prefetchFolderOf(std::string_view name);
 
   /// For tools: a nameless clip that holds `markup`, which may use all that the library offers; and its first
   /// frame as a standalone SVG document.

@@ -29,9 +29,11 @@ Rect grown(const Rect& box, double margin, const Matrix& transform) {
   return {box.x - x, box.y - y, box.width + 2 * x, box.height + 2 * y};
 }
 
-Extent stroked(const Rect& bounds, const Rect& reach, const Style& style, const Matrix& transform) {
+Extent stroked(const Rect& bounds, const Rect& reach, const Style& style, const Matrix& transform,
+               bool hasCorners = true) {
   const double width = style.strokes() ? style.strokeWidth : 0;
-  return {grown(bounds, width / 2, transform), grown(reach, width * kLongestMitre, transform)};
+  return {grown(bounds, width / 2, transform),
+          grown(reach, width * (hasCorners ? kLongestMitre : 0.5), transform)};
 }
 
 void trace(const Node& shape, Outline& outline) {
@@ -135,7 +137,12 @@ Extent measure(const Node& node, const Matrix& outer, const Style& outerStyle) {
   } else {
     Outline outline(transform);
     node.source.blame([&] { trace(node, outline); });
-    if (const auto box = outline.box()) extent = stroked(*box, *box, style, transform);
+    if (const auto box = outline.box()) {
+      // Stripes and rings are drawn as very wide strokes, whose mitres would make a vast, empty raster.
+      const bool smooth =
+          node.tag == "circle" || node.tag == "ellipse" || box->width == 0 || box->height == 0;
+      extent = stroked(*box, *box, style, transform, !smooth);
+    }
   }
   const Attribute* clip = node.find("clip-path");
   if (clip && clip->definition && clip->definition->get("clipPathUnits") != "objectBoundingBox") {

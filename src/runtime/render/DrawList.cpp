@@ -98,7 +98,9 @@ void DrawLister::add(const DisplayObject& object, const Matrix& outer, PixelBox 
   if (!group.crop && !group.isLayer()) return addContent(object, toDevice, window);
   const std::size_t index = items_.size();
   items_.push_back(std::move(group));
+  ++openGroups_;
   addContent(object, toDevice, window);
+  --openGroups_;
   closeGroup(index);
 }
 
@@ -121,7 +123,8 @@ void DrawLister::addLeaf(const DisplayObject& object, const Matrix& toDevice, co
   if (PlacedArtwork art = drawable.artwork(); art.artwork) {
     leaf.toDevice = toDevice * art.transform;
     if (!isDrawable(leaf.toDevice)) return;
-    pending_.push_back({items_.size(), std::move(art.artwork), &remember(object, leaf.toDevice)});
+    pending_.push_back(
+        {items_.size(), std::move(art.artwork), &remember(object, leaf.toDevice), openGroups_ > 0});
   }
   items_.push_back(std::move(leaf));
 }
@@ -161,25 +164,38 @@ DrawLister::Memory& DrawLister::remember(const DisplayObject& object, const Matr
 }
 
 void DrawLister::chooseRasters() {
-  RasterCache& cache = RasterCache::shared();
-  const auto isExact = [](const Memory& memory) {
-    return memory.raster && memory.raster->madeFor(memory.toDevice);
-  };
   // Asking for all before waiting for any lets every thread help with a new scene.
-  for (const auto& [index, artwork, memory] : pending_) {
-    if (!memory->raster) cache.introduce(artwork, memory->toDevice);
+  for (const PendingArt& art : pending_) {
+    if (!art.memory->raster) RasterCache::shared().introduce(art.artwork, art.memory->toDevice);
   }
+  // From the top down, so that nothing waits for art that is covered: a scene is made behind a curtain.
   settled_ = true;
-  for (const auto& [index, artwork, memory] : pending_) {
-    if (quality_ == Quality::Sharp) {
-      memory->raster = cache.now(artwork, memory->toDevice);
-    } else if (!isExact(*memory)) {
-      memory->raster = cache.best(artwork, memory->toDevice, now_ - memory->since >= kRestMs);
+  PixelBox covered;
+  for (auto art = pending_.rbegin(); art != pending_.rend(); ++art) {
+    DrawItem& item = items_[art->index];
+    if (covered.intersected(item.box) == item.box) {
+      art->memory->raster.reset();
+      item.box = {};
+      continue;
     }
-    settled_ = settled_ && isExact(*memory);
-    items_[index].raster = memory->raster;
+    chooseRaster(*art);
+    if (art->grouped || item.alpha < 1) continue;
+    const PixelBox opaque = item.box.intersected(item.raster->opaqueBox(item.toDevice));
+    if (opaque.area() > covered.area()) covered = opaque;
   }
   pending_.clear();
+}
+
+void DrawLister::chooseRaster(const PendingArt& art) {
+  Memory& memory = *art.memory;
+  const auto isExact = [&] { return memory.raster && memory.raster->madeFor(memory.toDevice); };
+  if (quality_ == Quality::Sharp) {
+    memory.raster = RasterCache::shared().now(art.artwork, memory.toDevice);
+  } else if (!isExact()) {
+    memory.raster = RasterCache::shared().best(art.artwork, memory.toDevice, now_ - memory.since >= kRestMs);
+  }
+  settled_ = settled_ && isExact();
+  items_[art.index].raster = memory.raster;
 }
 
 /// Works out the boxes and looks of the items from `first` to `end`, which lie in one group.

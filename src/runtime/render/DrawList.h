@@ -64,6 +64,7 @@ class DrawLister {
     std::size_t index;
     std::shared_ptr<const Artwork> artwork;
     Memory* memory;
+    bool grouped;
   };
 
   void add(const DisplayObject& object, const Matrix& outer, PixelBox window);
@@ -73,12 +74,14 @@ class DrawLister {
   void prepare(const DisplayObject& object, const Matrix& toDevice);
   Memory& remember(const DisplayObject& object, const Matrix& toDevice);
   void chooseRasters();
+  void chooseRaster(const PendingArt& art);
   void finish(std::size_t first, std::size_t end, std::uint64_t groupLook, bool mayHide);
 
   Quality quality_;
   DrawList items_;
   std::vector<PendingArt> pending_;
   std::unordered_map<const DisplayObject*, Memory> memories_;
+  int openGroups_ = 0;
   std::uint64_t frame_ = 0;
   std::int64_t now_ = 0;
   bool settled_ = true;

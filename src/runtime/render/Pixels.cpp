@@ -1,10 +1,7 @@
 #include "runtime/render/Pixels.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "runtime/core/Numbers.h"
 
@@ -43,27 +40,6 @@ PixelBox PixelBox::united(const PixelBox& other) const {
 
 Surface makeSurface(int width, int height) {
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-}
-
-Surface makeLastingSurface(int width, int height) {
-  constexpr std::size_t kLarge = 64 << 10;
-  const int stride = width * sizeof(std::uint32_t);
-  const std::size_t size = std::size_t(stride) * height;
-  if (size < kLarge) return makeSurface(width, height);
-  void* pages =
-      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (pages == MAP_FAILED) return makeSurface(width, height);
-
-  using Mapping = std::span<unsigned char>;
-  static const cairo_user_data_key_t kOwner{};
-  auto* mapping = new Mapping(static_cast<unsigned char*>(pages), size);
-  Surface surface(
-      cairo_image_surface_create_for_data(mapping->data(), CAIRO_FORMAT_ARGB32, width, height, stride));
-  cairo_surface_set_user_data(surface.get(), &kOwner, mapping, [](void* data) {
-    const std::unique_ptr<Mapping> owned(static_cast<Mapping*>(data));
-    munmap(owned->data(), owned->size());
-  });
-  return surface;
 }
 
 std::uint32_t* rowOf(cairo_surface_t* surface, int y) {

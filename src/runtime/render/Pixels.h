@@ -38,9 +38,6 @@ using Context = std::unique_ptr<cairo_t, CairoDeleter>;
 
 /// Premultiplied ARGB, transparent to begin with.
 Surface makeSurface(int width, int height);
-/// The same, for pixels that are kept long. Large ones get pages of their own, which go back to the system
-/// with them; on the heap they would pin the holes that the rasteriser's scratch surfaces leave.
-Surface makeLastingSurface(int width, int height);
 std::uint32_t* rowOf(cairo_surface_t* surface, int y);
 
 Matrix currentMatrix(cairo_t* cairo);

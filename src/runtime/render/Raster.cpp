@@ -1,6 +1,7 @@
 #include "runtime/render/Raster.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
@@ -54,6 +55,47 @@ Artwork transformed(const Artwork& artwork, const Matrix& transform, const Rect&
   return {svg, box, 0};
 }
 
+/// The part of a surface that is not transparent.
+PixelBox inkedPart(cairo_surface_t* surface) {
+  PixelBox inked;
+  const int width = cairo_image_surface_get_width(surface);
+  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    const std::uint32_t* row = rowOf(surface, y);
+    int left = 0, right = width;
+    while (left < right && row[left] == 0) ++left;
+    while (left < right && row[right - 1] == 0) --right;
+    inked = inked.united({left, y, right, y + 1});
+  }
+  return inked.empty() ? PixelBox{} : inked;
+}
+
+/// Grows a box from the middle, a row at a time on the side that narrows it less, and keeps the largest.
+PixelBox opaquePart(cairo_surface_t* surface, const PixelBox& inked) {
+  if (inked.empty()) return {};
+  const int middle = inked.left + inked.width() / 2;
+  std::vector<PixelBox> runs;
+  for (int y = inked.top; y < inked.bottom; ++y) {
+    const std::uint32_t* row = rowOf(surface, y);
+    int left = middle, right = middle;
+    while (right < inked.right && isOpaque(row[right])) ++right;
+    while (left > inked.left && isOpaque(row[left - 1])) --left;
+    runs.push_back({left, y, right, y + 1});
+  }
+  PixelBox best;
+  for (PixelBox box = runs[inked.height() / 2]; !box.empty();) {
+    if (box.area() > best.area()) best = box;
+    const auto with = [&](int y) {
+      if (y < inked.top || y >= inked.bottom) return PixelBox{};
+      const PixelBox& run = runs[y - inked.top];
+      return PixelBox{std::max(box.left, run.left), std::min(box.top, y), std::min(box.right, run.right),
+                      std::max(box.bottom, y + 1)};
+    };
+    const PixelBox up = with(box.top - 1), down = with(box.bottom);
+    box = up.area() > down.area() ? up : down;
+  }
+  return best;
+}
+
 }  // namespace
 
 bool sameShape(const Matrix& one, const Matrix& other) {
@@ -63,7 +105,9 @@ bool sameShape(const Matrix& one, const Matrix& other) {
          kTolerance;
 }
 
-Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels)
+void forgetRasterFonts() { pango_cairo_font_map_set_default(nullptr); }
+
+Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels, PixelPool& pool)
     : serial_(++lastSerial), wanted_{toDevice.a, toDevice.b, toDevice.c, toDevice.d} {
   const Rect size = wanted_.apply(artwork.box);
   const double reduction = std::min({1.0, std::sqrt(mostPixels / (size.width * size.height)),
@@ -74,9 +118,9 @@ Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels
     box_ = {};
     return;
   }
-  surface_ = makeSurface(box_.width(), box_.height());
+  const Surface drawn = makeSurface(box_.width(), box_.height());
   {
-    const Context cairo(cairo_create(surface_.get()));
+    const Context cairo(cairo_create(drawn.get()));
     cairo_translate(cairo.get(), -box_.left, -box_.top);
     cairo_matrix_t untransformed;
     cairo_get_matrix(cairo.get(), &untransformed);
@@ -91,60 +135,34 @@ Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels
       render(artwork, cairo.get());
     }
   }
-  cairo_surface_flush(surface_.get());
-  trim();
-  findOpaque();
-}
-
-void Raster::trim() {
-  PixelBox inked;
-  const int width = cairo_image_surface_get_width(surface_.get());
-  for (int y = 0; y < cairo_image_surface_get_height(surface_.get()); ++y) {
-    const std::uint32_t* row = rowOf(surface_.get(), y);
-    int left = 0, right = width;
-    while (left < right && row[left] == 0) ++left;
-    while (left < right && row[right - 1] == 0) --right;
-    inked = inked.united({left, y, right, y + 1});
-  }
-  if (inked.empty()) inked = {};
-  Surface trimmed = makeLastingSurface(inked.width(), inked.height());
-  for (int y = 0; y < inked.height(); ++y) {
-    std::copy_n(rowOf(surface_.get(), inked.top + y) + inked.left, inked.width(), rowOf(trimmed.get(), y));
-  }
-  cairo_surface_mark_dirty(trimmed.get());
-  surface_ = std::move(trimmed);
+  cairo_surface_flush(drawn.get());
+  const PixelBox inked = inkedPart(drawn.get());
+  packed_ = PackedPixels(drawn.get(), inked, pool);
+  opaque_ = opaquePart(drawn.get(), inked).moved(box_.left, box_.top);
   box_ = inked.moved(box_.left, box_.top);
 }
 
-/// Grows a box from the middle, a row at a time on the side that narrows it less, and keeps the largest.
-void Raster::findOpaque() {
-  if (box_.empty()) return;
-  const int middle = box_.width() / 2;
-  std::vector<PixelBox> runs;
-  for (int y = 0; y < box_.height(); ++y) {
-    const std::uint32_t* row = rowOf(surface_.get(), y);
-    int left = middle, right = middle;
-    while (right < box_.width() && isOpaque(row[right])) ++right;
-    while (left > 0 && isOpaque(row[left - 1])) --left;
-    runs.push_back({left, y, right, y + 1});
+void Raster::unpack(PixelPool& pool) {
+  const PixelBox size = stored();
+  pixels_ = pool.take(size.area());
+  if (const auto color = packed_.flatColor()) {
+    pixels_[0] = *color;
+  } else {
+    packed_.unpack(pixels_.get());
   }
-  PixelBox best;
-  for (PixelBox box = runs[box_.height() / 2]; !box.empty();) {
-    if (box.area() > best.area()) best = box;
-    const auto with = [&](int y) {
-      if (y < 0 || y >= box_.height()) return PixelBox{};
-      return PixelBox{std::max(box.left, runs[y].left), std::min(box.top, y),
-                      std::min(box.right, runs[y].right), std::max(box.bottom, y + 1)};
-    };
-    const PixelBox up = with(box.top - 1), down = with(box.bottom);
-    box = up.area() > down.area() ? up : down;
-  }
-  opaque_ = best.moved(box_.left, box_.top);
+  surface_.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.get()),
+                                                     CAIRO_FORMAT_ARGB32, size.width(), size.height(),
+                                                     size.width() * sizeof(std::uint32_t)));
 }
 
-std::size_t Raster::bytes() const {
-  constexpr std::size_t kOverhead = 1024;
-  return kOverhead + box_.area() * sizeof(std::uint32_t);
+void Raster::pack() {
+  surface_.reset();
+  pixels_.reset();
+}
+
+std::size_t Raster::packedBytes() const {
+  constexpr std::size_t kOverhead = 512;
+  return kOverhead + packed_.bytes();
 }
 
 PixelBox Raster::box(const Matrix& toDevice) const {
@@ -162,7 +180,14 @@ void Raster::paint(cairo_t* cairo, const Matrix& toDevice, double alpha) const {
   cairo_identity_matrix(cairo);
   const PixelBox place = copies(toDevice) ? snapped(box_, toDevice) : box_;
   if (!copies(toDevice)) transform(cairo, toDevice * toPixels_.inverted());
-  paintSurface(cairo, surface_.get(), place.left, place.top, alpha);
+  if (packed_.flatColor()) {
+    clipTo(cairo, place.rect());
+    cairo_set_source_surface(cairo, surface_.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_REPEAT);
+    cairo_paint_with_alpha(cairo, alpha);
+  } else {
+    paintSurface(cairo, surface_.get(), place.left, place.top, alpha);
+  }
   cairo_restore(cairo);
 }
 

@@ -11,9 +11,17 @@
 namespace rt {
 namespace {
 
-constexpr int kWorkers = 2;
+/// The largest raster that each thread takes on. The rasteriser needs scratch surfaces several times the size
+/// of its result, so those that fill the screen are made one at a time.
+constexpr double kWorkerLimits[] = {INFINITY, 4e5};
+/// A thread that runs out of work after this many gives back the memory that they left behind.
+constexpr int kRastersPerTidying = 20;
 /// For one raster, at one pixel to the stage unit.
 constexpr double kMostPixels = 4e6;
+/// The same for one that is only seen in motion.
+constexpr double kMostRungPixels = 1.2e6;
+/// Room in the pool for the gaps between rasters, and for a screen that shows more than the bound.
+constexpr double kPoolSlack = 1.5;
 
 /// How far a raster may be enlarged, and shrunk, and still look right in motion.
 constexpr double kMostEnlarged = 1.25, kMostShrunk = 2.5;
@@ -46,6 +54,13 @@ void limitIdleHeap([[maybe_unused]] double screenArea) {
 #endif
 }
 
+void tidyThread() {
+  forgetRasterFonts();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 RasterCache::~RasterCache() {
@@ -64,7 +79,10 @@ RasterCache& RasterCache::shared() {
 
 void RasterCache::setScreenScale(double scale) {
   const Lock lock(mutex_);
-  if (std::exchange(screenScale_, scale) != scale) limitIdleHeap(screenArea());
+  if (std::exchange(screenScale_, scale) == scale) return;
+  limitIdleHeap(screenArea());
+  // Only the game's own thread cannot afford to wait for fresh pages.
+  unpackedPool_.keepAtMost(bound_.unpacked * screenArea() * kPoolSlack);
 }
 
 void RasterCache::prepare(const Source& artwork, const Matrix& toDevice) {
@@ -80,7 +98,10 @@ void RasterCache::prepare(const Source& artwork, const Matrix& toDevice) {
 
 void RasterCache::introduce(const Source& artwork, const Matrix& toDevice) {
   const Lock lock(mutex_);
-  if (closest(*artwork, toDevice, true)) return;
+  if (const Handle atHand = closest(*artwork, toDevice, true)) {
+    atHand->lastUse = ++clock_;
+    return;
+  }
   const Handle coming = closest(*artwork, toDevice, false);
   request(artwork, coming && misfit(coming->toDevice, toDevice) <= 1 ? coming->toDevice : toDevice, true);
 }
@@ -98,7 +119,7 @@ RasterCache::Result RasterCache::best(const Source& artwork, const Matrix& toDev
   if (atRest || !coming) {
     goal = request(artwork, toDevice, true);
   } else if (misfit(coming->toDevice, toDevice) > 1) {
-    goal = request(artwork, rungFor(toDevice), true);
+    goal = request(artwork, rungFor(*artwork, toDevice), true);
   } else if (!coming->raster) {
     request(artwork, coming->toDevice, true);
   }
@@ -108,7 +129,7 @@ RasterCache::Result RasterCache::best(const Source& artwork, const Matrix& toDev
 
 std::size_t RasterCache::bytes() const {
   const Lock lock(mutex_);
-  return bytes_;
+  return bytes_.packed + bytes_.unpacked;
 }
 
 std::size_t RasterCache::made() const {
@@ -146,26 +167,33 @@ RasterCache::Handle RasterCache::request(const Source& artwork, const Matrix& to
   if (entry->waiting && (fresh || urgent)) {
     // An entry may be queued twice; whoever comes second finds it started.
     queue_.insert(urgent ? queue_.begin() : queue_.end(), entry);
-    while (std::ssize(workers_) < kWorkers) workers_.emplace_back(&RasterCache::work, this);
-    queued_.notify_one();
+    while (workers_.size() < std::size(kWorkerLimits))
+      workers_.emplace_back(&RasterCache::work, this, kWorkerLimits[workers_.size()]);
+    queued_.notify_all();
   }
   return entry;
 }
 
-/// The nearest of the screen's scale, its doubles and its halves, that can stand in.
-Matrix RasterCache::rungFor(const Matrix& toDevice) const {
+/// The nearest of the screen's scale, its doubles and its halves, that can stand in and is not vast.
+Matrix RasterCache::rungFor(const Artwork& artwork, const Matrix& toDevice) const {
   const double unit = screenScale_ > 0 ? screenScale_ : 1;
   const auto rung = [unit](double scale) {
     return unit * std::max(kLowestRung, std::exp2(std::ceil(std::log2(scale / unit / kMostEnlarged))));
   };
   const Point scales = scalesOf(toDevice);
-  return {.a = rung(scales.x), .d = rung(scales.y)};
+  Matrix chosen{.a = rung(scales.x), .d = rung(scales.y)};
+  while (std::min(chosen.a, chosen.d) > unit &&
+         artwork.box.width * chosen.a * artwork.box.height * chosen.d > kMostRungPixels * screenArea()) {
+    chosen = Matrix{.a = 0.5, .d = 0.5} * chosen;
+  }
+  return chosen;
 }
 
 RasterCache::Result RasterCache::await(Lock& lock, const Handle& entry) {
   if (entry->waiting) rasterise(lock, *entry);
   finished_.wait(lock, [&] { return entry->raster != nullptr; });
   entry->lastUse = ++clock_;
+  if (!entry->raster->unpacked()) unpack(*entry->raster);
   return entry->raster;
 }
 
@@ -174,9 +202,9 @@ void RasterCache::rasterise(Lock& lock, Entry& entry) {
   const double mostPixels = kMostPixels * screenArea();
   ++underWay_;
   lock.unlock();
-  Result raster = std::make_shared<Raster>(*artwork, entry.toDevice, mostPixels);
+  auto raster = std::make_shared<Raster>(*artwork, entry.toDevice, mostPixels, packedPool_);
   lock.lock();
-  bytes_ += raster->bytes();
+  bytes_.packed += raster->packedBytes();
   --underWay_;
   ++made_;
   entry.raster = std::move(raster);
@@ -184,28 +212,64 @@ void RasterCache::rasterise(Lock& lock, Entry& entry) {
   finished_.notify_all();
 }
 
+RasterCache::Entries::iterator RasterCache::leastNeeded(bool unpackedOnly) {
+  auto oldest = entries_.end();
+  for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+    Entry& entry = *at->second;
+    if (entry.raster.use_count() > 1) entry.lastUse = clock_;  // It is on the screen.
+    if (at->second.use_count() != 1 || entry.raster.use_count() != 1) continue;
+    if (unpackedOnly && !entry.raster->unpacked()) continue;
+    if (oldest == entries_.end() || entry.lastUse < oldest->second->lastUse) oldest = at;
+  }
+  return oldest;
+}
+
+/// Makes room first, so that the pages of what goes serve for what comes.
+void RasterCache::unpack(Raster& raster) {
+  bytes_.unpacked += raster.unpackedBytes();
+  while (bytes_.unpacked > bound_.unpacked * screenArea()) {
+    const auto oldest = leastNeeded(true);
+    if (oldest == entries_.end()) break;
+    bytes_.unpacked -= oldest->second->raster->unpackedBytes();
+    oldest->second->raster->pack();
+  }
+  raster.unpack(unpackedPool_);
+}
+
 void RasterCache::evict() {
-  while (bytes_ > bound_ * screenArea()) {
-    auto oldest = entries_.end();
-    for (auto at = entries_.begin(); at != entries_.end(); ++at) {
-      const Entry& entry = *at->second;
-      const bool idle = at->second.use_count() == 1 && entry.raster.use_count() == 1;
-      if (idle && (oldest == entries_.end() || entry.lastUse < oldest->second->lastUse)) oldest = at;
-    }
-    if (oldest == entries_.end()) return;
-    bytes_ -= oldest->second->raster->bytes();
+  while (bytes_.packed > bound_.packed * screenArea()) {
+    const auto oldest = leastNeeded(false);
+    if (oldest == entries_.end()) break;
+    const Raster& raster = *oldest->second->raster;
+    bytes_.packed -= raster.packedBytes();
+    if (raster.unpacked()) bytes_.unpacked -= raster.unpackedBytes();
     entries_.erase(oldest);
   }
 }
 
-void RasterCache::work() {
+void RasterCache::work(double largest) {
+  const auto isMine = [&](const std::weak_ptr<Entry>& queued) {
+    const Handle entry = queued.lock();
+    if (!entry || !entry->waiting) return true;  // to be thrown away
+    const Rect size = entry->toDevice.apply(entry->waiting->box);
+    return size.width * size.height <= largest * screenArea();
+  };
   Lock lock(mutex_);
-  while (true) {
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    const Handle entry = queue_.front().lock();
-    queue_.pop_front();
-    if (entry && entry->waiting) rasterise(lock, *entry);
+  for (int untidy = 0; !stopping_;) {
+    if (const auto next = std::ranges::find_if(queue_, isMine); next != queue_.end()) {
+      const Handle entry = next->lock();
+      queue_.erase(next);
+      if (!entry || !entry->waiting) continue;
+      rasterise(lock, *entry);
+      ++untidy;
+    } else if (untidy >= kRastersPerTidying) {
+      untidy = 0;
+      lock.unlock();
+      tidyThread();
+      lock.lock();
+    } else {
+      queued_.wait(lock);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 // Rasterises art on threads of its own, and keeps the results, least recently used out first, within a bound.
+// All are kept packed, so that a whole scene can be ready ahead of need; those lately shown unpacked as well.
 // Private to the runtime; called from the game's thread only.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "runtime/render/Artwork.h"
+#include "runtime/render/PixelPool.h"
 
 namespace rt {
 
@@ -21,10 +23,14 @@ class RasterCache {
   using Source = std::shared_ptr<const Artwork>;
   using Result = std::shared_ptr<const Raster>;
 
+  struct Bytes {
+    std::size_t packed = 0, unpacked = 0;
+  };
   /// At one pixel to the stage unit; the bound grows with the screen.
-  static constexpr std::size_t kDefaultBound = 40 << 20;
+  static constexpr Bytes kDefaultBound{16 << 20, 12 << 20};
 
-  explicit RasterCache(std::size_t bound = kDefaultBound) : bound_(bound) {}
+  /// No raster may outlive it.
+  explicit RasterCache(Bytes bound = kDefaultBound) : bound_(bound) {}
   ~RasterCache();
   static RasterCache& shared();
 
@@ -53,28 +59,35 @@ class RasterCache {
   struct Entry {
     std::uint64_t hash;
     Matrix toDevice;
-    Source waiting;  ///< until some thread starts on it
-    Result raster;   ///< once that has finished
+    Source waiting;                  ///< until some thread starts on it
+    std::shared_ptr<Raster> raster;  ///< once that has finished
     std::uint64_t lastUse = 0;
   };
   using Lock = std::unique_lock<std::mutex>;
   using Handle = std::shared_ptr<Entry>;
+  using Entries = std::multimap<std::uint64_t, Handle>;
 
   Handle closest(const Artwork& artwork, const Matrix& toDevice, bool finishedOnly) const;
   Handle request(const Source& artwork, const Matrix& toDevice, bool urgent);
-  Matrix rungFor(const Matrix& toDevice) const;
+  Matrix rungFor(const Artwork& artwork, const Matrix& toDevice) const;
   Result await(Lock& lock, const Handle& entry);
   void rasterise(Lock& lock, Entry& entry);
+  /// The least recently used raster that nobody holds, of all or of the unpacked ones.
+  Entries::iterator leastNeeded(bool unpackedOnly);
+  void unpack(Raster& raster);
   void evict();
-  void work();
+  /// Makes queued rasters of up to that many pixels, at one pixel to the stage unit.
+  void work(double largest);
   double screenArea() const;
 
+  PixelPool packedPool_, unpackedPool_;
   mutable std::mutex mutex_;
   std::condition_variable queued_, finished_;
-  std::multimap<std::uint64_t, Handle> entries_;
+  Entries entries_;
   std::deque<std::weak_ptr<Entry>> queue_;
   std::vector<std::thread> workers_;
-  std::size_t bound_, bytes_ = 0, made_ = 0, underWay_ = 0;
+  Bytes bound_, bytes_;
+  std::size_t made_ = 0, underWay_ = 0;
   std::uint64_t clock_ = 0;
   double screenScale_ = 0;
   bool stopping_ = false;

@@ -8,6 +8,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/library/Library.h"
+#include "runtime/render/Raster.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
@@ -177,26 +178,47 @@ TEST_F(RendererTest, HiddenAndPrefetchedArtIsRasterisedAhead) {
   EXPECT_EQ(cache.made(), before + 2) << "equal art shares one raster";
 }
 
-TEST(RasterCacheTest, DropsTheLeastRecentlyUsedThatNobodyHolds) {
-  const auto square = [](std::uint64_t hash) {
-    return std::make_shared<Artwork>(Artwork{
-        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'><rect width='1' height='1'/></svg>",
-        {0, 0, 100, 100},
-        hash});
-  };
-  constexpr std::size_t kRoomForFour = 170000;
-  RasterCache cache(kRoomForFour);
-  const auto held = cache.now(square(1), {});
-  const std::weak_ptr<const Raster> favourite = cache.now(square(2), {}),
-                                    neglected = cache.now(square(3), {});
-  for (std::uint64_t hash = 4; hash < 20; ++hash) {
-    cache.now(square(hash), {});
-    cache.now(square(2), {});
-    EXPECT_LE(cache.bytes(), kRoomForFour);
+TEST_F(RendererTest, CoveredArtIsThereOnceItIsUncovered) {
+  Clip& scene = show(
+      "<circle name='ball' cx='99' cy='99' r='50' fill='#F00'/><rect name='curtain' width='300' height='300' "
+      "fill='#00F'/>");
+  for (const double alpha : {1.0, 0.0, 1.0, 0.5}) {
+    scene.clip("curtain").setAlpha(alpha);
+    draw();
+    EXPECT_NEAR(at(99, 99) >> 16, 255 * (1 - alpha), 1) << alpha;
   }
-  EXPECT_EQ(cache.now(square(1), {}), held);
+}
+
+/// 100 x 100, in two colours.
+RasterCache::Source flag(std::uint64_t hash) {
+  return std::make_shared<Artwork>(
+      Artwork{"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 2'><rect width='2' height='2'/>"
+              "<rect width='1' height='1' fill='red'/></svg>",
+              {0, 0, 100, 100},
+              hash});
+}
+
+TEST(RasterCacheTest, DropsTheLeastRecentlyUsedThatNobodyHolds) {
+  constexpr RasterCache::Bytes kRoomForFour{3400, 170000};
+  RasterCache cache(kRoomForFour);
+  const auto held = cache.now(flag(1), {});
+  const std::weak_ptr<const Raster> favourite = cache.now(flag(2), {}), neglected = cache.now(flag(3), {});
+  for (std::uint64_t hash = 4; hash < 20; ++hash) {
+    cache.now(flag(hash), {});
+    cache.now(flag(2), {});
+    EXPECT_LE(cache.bytes(), kRoomForFour.packed + kRoomForFour.unpacked);
+  }
+  EXPECT_EQ(cache.now(flag(1), {}), held);
   EXPECT_FALSE(favourite.expired());
   EXPECT_TRUE(neglected.expired());
+}
+
+TEST(RasterCacheTest, KeepsFarMoreThanItCanUnpack) {
+  constexpr int kFlags = 50;
+  RasterCache cache({.packed = 50000, .unpacked = 90000});
+  for (int turn = 0; turn < 2 * kFlags; ++turn) EXPECT_TRUE(cache.now(flag(turn % kFlags), {})->unpacked());
+  EXPECT_EQ(cache.made(), kFlags);
+  EXPECT_LE(cache.bytes(), 140000u);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ GameScene::GameScene(const rt::Layout& layout)
   stageTitle.hide();
   screen_.titleCall.gotoAndStop(1);
   screen_.titleCall.hide();
+  prefetchArt();
 }
 
 void GameScene::_start() {
@@ -68,7 +69,6 @@ void GameScene::_start() {
     screen_.slots.hide();
     clip("mc_mapBackButton").show();
   }
-  prefetchStageArt();
   SysUtil::sendStageStartEvent(stageNo());
 }
 
@@ -121,14 +121,11 @@ bool GameScene::createStage() {
   return true;
 }
 
-// Drawn ahead of need, in the order of need, so that no first opening stalls.
-void GameScene::prefetchStageArt() const {
-  std::vector<std::string> names = {"STAGE_" + screen_.stageTag, "GameScene"};
-  for (int n = 1; n <= Pro::KAKUDAI_TYPE_MAX; ++n) names.push_back(screen_.kakudaiName(n));
-  for (int n = 1; n <= Pro::ITEM_TYPE_MAX; ++n) names.push_back(screen_.itemName(n));
-  names.insert(names.end(), {"BMP_ANSER_" + screen_.stageTag, "BMP_AFTER_" + screen_.stageTag, "KakeraGetPop",
-                             "AfterVideoPop", "ResultPop"});
-  for (const std::string& name : names) rt::app().library().prefetch(name);
+// Begun while the cover is still closed, so that neither its opening nor that of any view or pop-up stalls.
+void GameScene::prefetchArt() const {
+  rt::Library& library = rt::app().library();
+  library.prefetchFolderOf("STAGE_" + game().dataTable->getStageTag(progress_.stageSelectNo()));
+  library.prefetchFolderOf("ResultPop");
 }
 
 void GameScene::enter() {

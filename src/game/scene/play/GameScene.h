@@ -45,7 +45,7 @@ class GameScene : public BaseScene {
   void setUpScreen();
   void listenToInput();
   bool createStage();
-  void prefetchStageArt() const;
+  void prefetchArt() const;
   Entry takeEntry();
   void enter();
   void enterFirstStage();
