@@ -17,7 +17,7 @@ class STAGE_GHOST : public STAGE_BASE {
     return {
         .story = {.host = 1, .client1 = 1},
         .puzzle = {.client1 = 2, .client2 = 1, .talks = {Client1, Client2}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .kakera = true},
+        .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
 };

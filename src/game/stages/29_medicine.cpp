@@ -17,14 +17,14 @@ class STAGE_MEDICINE : public STAGE_BASE {
 
   Phases phases() const override {
     return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_techo"}},
+        .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_techo", "mc_hisBox"}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_hako", "mc_techo"},
+                   .props = {"mc_hako", "mc_techo", "mc_hisBox"},
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true},
+        .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hisEmptyBox"}, .kakera = true},
     };
   }
 

@@ -15,27 +15,25 @@ class STAGE_OUT : public STAGE_BASE {
   using STAGE_BASE::STAGE_BASE;
 
   Phases phases() const override {
+    // The light is only borrowed: the epilogue has it back on the wall.
+    constexpr std::string_view kLight = "mc_item3Lying";
     return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_remocon", "mc_light"}},
+        .story = {.host = 1, .client1 = 1, .props = {"mc_remocon", kLight}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_remocon", "mc_light"},
+                   .props = {"mc_remocon", kLight},
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 4},
                    .items = {ITEM_REMOCON}},
-        .epilogue =
-            {.host = 2, .client1 = 3, .client2 = 1, .props = {"mc_display", "mc_light"}, .kakera = true},
+        .epilogue = {.host = 2,
+                     .client1 = 3,
+                     .client2 = 1,
+                     .props = {"mc_display", "mc_openDoor", kLight},
+                     .kakera = true},
     };
   }
 
-  void checkAllSetMC() override {
-    STAGE_BASE::checkAllSetMC();
-    itemGetKeyNo = ITEM_LIGHT;
-  }
-
-  /// The light is only borrowed: the epilogue has it back on the wall.
   bool play_loop() override {
-    if (std::exchange(itemGetKeyFlg, false)) clip("mc_light").hide();
     if (std::exchange(pro().OUT_DISPLAY_FLG, 0)) clip("mc_display").show();
     return STAGE_BASE::play_loop();
   }
