@@ -12,8 +12,8 @@ bool isBuiltInUrl(const std::string& url);
 /// Until at least one real host is given, nothing leaves the machine.
 class Network : public rt::HttpTransport {
  public:
-  /// Without a server, requests to the default hosts fail as they would offline.
-  explicit Network(const rt::HostSettings& hosts, rt::LocalTransport::Server builtIn = {});
+  /// `builtIn` answers for the default hosts.
+  Network(const rt::HostSettings& hosts, std::unique_ptr<rt::LocalTransport> builtIn);
 
   rt::Connection send(const rt::HttpRequest& request, rt::HttpCallback done) override;
   bool busy() const override { return outside_->busy(); }
@@ -21,7 +21,7 @@ class Network : public rt::HttpTransport {
   void poll() override { outside_->poll(); }
 
  private:
-  rt::LocalTransport builtIn_;
+  std::unique_ptr<rt::LocalTransport> builtIn_;
   std::shared_ptr<rt::HttpTransport> outside_;
 };
 

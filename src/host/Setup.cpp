@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/LinkNotice.h"
 #include "host/Network.h"
 #include "host/phone/Phone.h"
 #include "runtime/text/TextField.h"
@@ -25,9 +26,8 @@ rt::AppConfig configFor(const Options& options, const std::string& saveDir) {
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("TOVRA_ATTRIBUTION_KEY")) config.hosts.attributionKey = key;
   if (const char* host = std::getenv("TOVRA_CLICK_HOST")) config.hosts.clickHost = host;
-  config.http = std::make_shared<Network>(config.hosts, [ads = options.ads](const rt::HttpRequest& request) {
-    return answerAsPortal(request, ads);
-  });
+  config.http = std::make_shared<Network>(config.hosts, std::make_unique<Portal>(options.ads));
+  config.system.openUrl = noticeOr(nullptr);
   config.services = [profile = options.profile] { return servicesOf(profile); };
   return config;
 }

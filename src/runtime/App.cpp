@@ -7,6 +7,7 @@
 
 #include "runtime/AppConfig.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/core/Background.h"
 #include "runtime/core/TimerQueue.h"
 #include "runtime/device/DeviceServices.h"
 #include "runtime/display/Stage.h"
@@ -36,6 +37,7 @@ struct App::State {
   std::int64_t launchTime = config.clock->steadyTime();
   std::mt19937_64 generator{config.seed};
   TimerQueue timers;
+  Background background;
   Storage storage{config.storageDir, config.installDir, config.freeSpace};
   Device device{config.device, config.system,
                 files::read(storage.installPath("application.xml")).value_or("")};
@@ -76,6 +78,7 @@ Stage& App::stage() { return *state_->stage; }
 Library& App::library() { return *state_->config.library; }
 Audio& App::audio() { return state_->audio; }
 Storage& App::storage() { return state_->storage; }
+Background& App::background() { return state_->background; }
 Device& App::device() { return state_->device; }
 const HostSettings& App::hosts() const { return state_->config.hosts; }
 HttpTransport& App::http() { return *state_->config.http; }
@@ -122,6 +125,7 @@ std::optional<int> App::exitCode() const { return state_->exitCode; }
 void App::pump() {
   if (exitCode()) return;
   http().poll();
+  background().poll();
   timers().fireUntil(uptime());
   audio().poll();
   stage().settle();

@@ -16,6 +16,7 @@ struct DeviceServices;
 struct HostSettings;
 struct Matrix;
 class Audio;
+class Background;
 class Device;
 class HttpTransport;
 class Library;
@@ -43,6 +44,7 @@ class App {
   Library& library();
   Audio& audio();
   Storage& storage();
+  Background& background();
   Device& device();
   DeviceServices& services();
   const HostSettings& hosts() const;
@@ -82,7 +84,7 @@ class App {
 
   // The rest is for whoever runs the app.
 
-  /// Delivers what is due between ticks: timers, HTTP replies and the ends of sounds.
+  /// Delivers what is due between ticks: timers, HTTP replies, background work and the ends of sounds.
   void pump();
   /// Milliseconds until the next timer is due, if there is one.
   std::optional<std::int64_t> untilNextTimer();

@@ -2,6 +2,7 @@
 
 #include "runtime/App.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/core/Background.h"
 #include "runtime/net/HttpTransport.h"
 
 namespace rt {
@@ -47,6 +48,7 @@ void Simulation::frame() {
     const std::int64_t step = std::min(left, app_->untilNextTimer().value_or(left));
     clock_->advance(step);
     left -= step;
+    app_->background().wait();
     app_->pump();
   }
   if (app_->frameRate() > 0) app_->tick();
@@ -59,6 +61,7 @@ void Simulation::frames(int count) {
 
 void Simulation::sleep(std::int64_t milliseconds) {
   clock_->advance(milliseconds);
+  app_->background().wait();
   app_->pump();
 }
 

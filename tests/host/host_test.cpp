@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/LinkNotice.h"
 #include "host/MousePacer.h"
 #include "host/Network.h"
 #include "host/Options.h"
@@ -52,9 +53,10 @@ TEST_F(HostTest, ASaveHasOneHolderAndMustBeWritable) {
 TEST_F(HostTest, NothingLeavesTheMachineUntilAHostIsGiven) {
   const test::LoopbackServer outside([](const rt::HttpRequest&) { return rt::HttpResponse{200, "outside"}; });
   const auto fetch = [&](const std::string& url) {
-    config.http = std::make_shared<Network>(config.hosts, [](const auto&) {
-      return rt::HttpResponse{200, "built in"};
-    });
+    config.http =
+        std::make_shared<Network>(config.hosts, std::make_unique<rt::LocalTransport>([](const auto&) {
+                                    return rt::HttpResponse{200, "built in"};
+                                  }));
     start("");
     rt::HttpLoader loader;
     std::string body;
@@ -69,6 +71,32 @@ TEST_F(HostTest, NothingLeavesTheMachineUntilAHostIsGiven) {
   config.hosts.push = outside.url();
   EXPECT_EQ(fetch(config.hosts.portal), "built in");
   EXPECT_EQ(fetch(outside.url()), "outside");
+}
+
+TEST_F(HostTest, ALinkToABuiltInHostShowsANoticeAndOpensNoBrowser) {
+  std::vector<std::string> opened;
+  config.system.openUrl = noticeOr([&](const std::string& url) { opened.push_back(url); });
+  start();
+  app().device().openUrl("https://example.com/");
+  EXPECT_EQ(stage().numChildren(), 0);
+  app().device().openUrl(config.hosts.web + "/privacy");
+  runFor(2900);
+  EXPECT_EQ(stage().numChildren(), 1);
+  runFor(200);
+  EXPECT_EQ(stage().numChildren(), 0);
+  EXPECT_THAT(opened, ::testing::ElementsAre("https://example.com/"));
+}
+
+TEST_F(HostTest, ThePortalDrawsThePicturesThatItKnows) {
+  config.http = std::make_shared<Portal>(Ads::Rewarded);
+  start();
+  rt::HttpLoader loader;
+  for (const auto& [name, begins] : {std::pair{"books", "\x89PNG"}, {"nothing", "<title>404"}}) {
+    std::string body;
+    loader.load({config.hosts.portal + "/pictures/" + name}, [&](const auto& reply) { body = reply.body; });
+    frames();
+    EXPECT_TRUE(body.starts_with(begins)) << name;
+  }
 }
 
 TEST_F(HostTest, EachHalfOfAnInstantClickGetsAFrame) {

@@ -78,11 +78,11 @@ Main::~Main() {
 }
 
 void Main::createAdManager() {
-  rt::Library& library = rt::app().library();
+  BitmapDataMaster pictures;  // the game's own does not exist yet
   adManager = std::make_unique<AdManager>();
   adManager->useJishaZengamen();
-  adManager->useJishaWall(library.picture("JishaHaikei"), library.picture("JishaCloseBtn"),
-                          library.picture("JishaTitle"));
+  adManager->useJishaWall(pictures.getGameBmp("JishaHaikei"), pictures.getGameBmp("JishaCloseBtn"),
+                          pictures.getGameBmp("JishaTitle"));
   adManager->useInterAdMC(std::bind_front(&Main::interAdStartCallback, this),
                           std::bind_front(&Main::interAdEndCallback, this));
   adManager->setHouchiOn(false);

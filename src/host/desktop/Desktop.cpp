@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "host/Network.h"
+#include "host/LinkNotice.h"
 #include "host/SaveFolder.h"
 #include "host/Setup.h"
 #include "host/desktop/Input.h"
@@ -15,6 +15,7 @@
 #include "host/desktop/Window.h"
 #include "runtime/App.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/core/Background.h"
 #include "runtime/net/HttpTransport.h"
 
 namespace tovra::host {
@@ -22,21 +23,18 @@ namespace {
 
 /// Between ticks, a drag is drawn no more often than a monitor shows it.
 constexpr double kDrawIntervalMs = 16;
-constexpr double kHttpPollMs = 10;
+constexpr double kPollMs = 10;
 constexpr double kLongestSleepMs = 1000;
 
 void warn(const std::string& message) { std::fprintf(stderr, "tovra: %s\n", message.c_str()); }
 
 void openInBrowser(const std::string& url) {
-  if (isBuiltInUrl(url)) {
-    warn("no real host is set for " + url);
-  } else if (SDL_OpenURL(url.c_str()) != 0) {  // hands the address over as one argument, with no shell
-    warn("cannot open " + url + ": " + SDL_GetError());
-  }
+  // SDL hands the address over as one argument, with no shell.
+  if (SDL_OpenURL(url.c_str()) != 0) warn("cannot open " + url + ": " + SDL_GetError());
 }
 
 rt::SystemCalls systemCalls() {
-  return {.openUrl = openInBrowser,
+  return {.openUrl = noticeOr(openInBrowser),
           .readClipboard =
               [] {
                 const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -78,7 +76,7 @@ class MainLoop {
         app_.frameRate() > 0 || !input_.idle() || !app_.audio().playingChannels().empty();
     double next = needsFrames ? nextFrame_ : now() + kLongestSleepMs;
     if (const auto timer = app_.untilNextTimer()) next = std::min(next, now() + static_cast<double>(*timer));
-    if (app_.http().busy()) next = std::min(next, now() + kHttpPollMs);
+    if (app_.http().busy() || app_.background().busy()) next = std::min(next, now() + kPollMs);
     if (drawIsOwed_ || !window_.settled()) next = std::min(next, nextDraw_);
     return next;
   }

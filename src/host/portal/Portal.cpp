@@ -1,6 +1,7 @@
 #include "host/portal/Portal.h"
 
 #include "runtime/App.h"
+#include "runtime/core/Background.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/library/Library.h"
 #include "runtime/net/Url.h"
@@ -33,16 +34,14 @@ rt::HttpResponse page(const std::string& name) {
   return html ? ok(*html) : notFound();
 }
 
-/// The pages' pictures are drawn from the game's own art.
-rt::HttpResponse picture(const std::string& name) {
-  const auto art = rt::app().library().picture("portal." + name);
-  return art ? ok(rt::encodePng(*art)) : notFound();
+std::string pathOf(const rt::HttpRequest& request) {
+  return rt::Url::parse(request.url).value_or(rt::Url{}).path;
 }
 
 }  // namespace
 
 rt::HttpResponse answerAsPortal(const rt::HttpRequest& request, Ads ads) {
-  const std::string path = rt::Url::parse(request.url).value_or(rt::Url{}).path;
+  const std::string path = pathOf(request);
   if (path == "/api_v1/get_max.php") return ok(adUnits(ads));
   if (path == "/api_v1/get_shinsei.php") return ok("sinsei_v_no=none");
   if (path == "/tenjin/get_tenjin_stat.php") return ok("1");
@@ -50,8 +49,23 @@ rt::HttpResponse answerAsPortal(const rt::HttpRequest& request, Ads ads) {
   if (path.starts_with("/install/")) return ok("");
   if (path == "/prof/index_ver3.php") return page("wall.html");
   if (path == "/app_cm/300x250_disp_ver2.php" && ads == Ads::All) return page("full_screen.html");
-  if (path.starts_with(kPictureFolder)) return picture(path.substr(kPictureFolder.size()));
   return notFound();
+}
+
+Portal::Portal(Ads ads)
+    : LocalTransport([ads](const rt::HttpRequest& request) { return answerAsPortal(request, ads); }) {}
+
+rt::Connection Portal::send(const rt::HttpRequest& request, rt::HttpCallback done) {
+  const std::string path = pathOf(request);
+  const auto picture = path.starts_with(kPictureFolder)
+                           ? rt::app().library().picture("portal." + path.substr(kPictureFolder.size()))
+                           : nullptr;
+  if (!picture || !picture->artwork().artwork) return LocalTransport::send(request, std::move(done));
+  return rt::app().background().start([art = picture->artwork(), width = picture->width(),
+                                       height = picture->height(),
+                                       done = std::move(done)](const std::stop_token&) {
+    return [done, reply = ok(rt::encodePng(art, width, height))] { done(reply); };
+  });
 }
 
 }  // namespace tovra::host

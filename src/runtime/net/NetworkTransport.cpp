@@ -11,6 +11,8 @@ namespace rt {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+/// A longer reply gets all the room that it may need at once: moving it as it grew would hold up a frame.
+constexpr std::size_t kLongReply = 1 << 20;
 
 /// Shared by the transport and its transfers, which may go in either order.
 struct Multi {
@@ -60,6 +62,7 @@ class Transfer {
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     if (transfer.body_.size() + count > transfer.maxBytes_) return 0;
+    if (transfer.body_.size() > kLongReply) transfer.body_.reserve(transfer.maxBytes_);
     transfer.body_.append(bytes, count);
     return count;
   }

@@ -8,10 +8,15 @@
 
 namespace rt {
 
+struct Canvas;
+
 struct Artwork {
   std::string svg;     ///< a whole document
   Rect box;            ///< its view box
   std::uint64_t hash;  ///< of the document: equal art shares its rasters
+
+  /// On any thread. The library wrote the document, so it parses; what cannot be drawn stays blank.
+  void paint(const Canvas& canvas) const;
 };
 
 }  // namespace rt

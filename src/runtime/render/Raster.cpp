@@ -1,6 +1,5 @@
 #include "runtime/render/Raster.h"
 
-#include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "runtime/core/Numbers.h"
+#include "runtime/render/Canvas.h"
 
 namespace rt {
 namespace {
@@ -22,18 +22,6 @@ bool isOpaque(std::uint32_t pixel) { return pixel >= 0xFF000000; }
 PixelBox snapped(const PixelBox& box, const Matrix& toDevice) {
   const PixelBox origin = PixelBox::nearest({toDevice.tx, toDevice.ty, 0, 0});
   return box.moved(origin.left, origin.top);
-}
-
-/// The library wrote the document, so it parses; what the rasteriser cannot draw stays blank.
-void render(const Artwork& artwork, cairo_t* cairo) {
-  GInputStream* stream = g_memory_input_stream_new_from_data(artwork.svg.data(), artwork.svg.size(), nullptr);
-  RsvgHandle* handle =
-      rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, nullptr);
-  g_object_unref(stream);
-  if (!handle) return;
-  const RsvgRectangle viewport{artwork.box.x, artwork.box.y, artwork.box.width, artwork.box.height};
-  rsvg_handle_render_document(handle, cairo, &viewport, nullptr);
-  g_object_unref(handle);
 }
 
 /// The art under `transform`, as a document of its own that shows `box`. The rasteriser loses what it draws
@@ -130,9 +118,9 @@ Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels
     if (turned) clipTo(cairo.get(), artwork.box);
     if (turned || toPixels_.a < 0 || toPixels_.d < 0) {
       cairo_set_matrix(cairo.get(), &untransformed);
-      render(transformed(artwork, toPixels_, box_.rect()), cairo.get());
+      transformed(artwork, toPixels_, box_.rect()).paint({cairo.get()});
     } else {
-      render(artwork, cairo.get());
+      artwork.paint({cairo.get()});
     }
   }
   cairo_surface_flush(drawn.get());

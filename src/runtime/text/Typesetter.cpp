@@ -23,9 +23,9 @@ template <class T>
 using Owned = std::unique_ptr<T, Unref>;
 using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 
-/// Unhinted, so that text measures the same at every screen size.
+/// Unhinted, so that text measures the same at every screen size. No two threads may share one.
 PangoContext* context() {
-  static const Owned<PangoContext> shared = [] {
+  thread_local const Owned<PangoContext> shared = [] {
     Owned<PangoContext> made(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -5,7 +5,6 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t kLargestFile = 2 << 20;
 constexpr std::int64_t kMostPixels = 2048 * 1024;
 
 Surface toSurface(GdkPixbuf* pixbuf) {
@@ -34,7 +33,7 @@ void refuseIfHuge(GdkPixbufLoader* loader, int width, int height, void*) {
 
 Surface decodeImage(std::string_view bytes) {
   const char* type = bytes.starts_with("\x89PNG") ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
-  if (!type || bytes.size() > kLargestFile) return nullptr;
+  if (!type) return nullptr;
   const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
       gdk_pixbuf_loader_new_with_type(type, nullptr), g_object_unref);
   if (!loader) return nullptr;

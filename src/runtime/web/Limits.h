@@ -1,9 +1,11 @@
-// Keeps a page from holding up the game: pages are laid out on its thread. Private to the web view.
+// Bounds the time and the memory that a page can take. Private to the web view.
 #pragma once
 
 #include <litehtml/litehtml.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 
 namespace rt {
@@ -13,18 +15,23 @@ class PageTooLarge : public std::runtime_error {
   PageTooLarge() : std::runtime_error("the page is too large to lay out") {}
 };
 
-inline constexpr std::size_t kMaxPageBytes = 128 << 10;
-
 /// Throws PageTooLarge for markup that is too long, has too many elements, or nests too deep.
 void checkSize(const std::string& html);
 
-/// Nested tables and floats take exponential time, so the boxes of one layout are counted.
-struct LayoutMeter {
-  int boxes = 0;
+/// A few lines of markup can take exponential time, as nested floats or long selectors do, or paint the whole
+/// page a thousand times over. So the work on a page is counted, in steps of about a microsecond.
+class Meter {
+ public:
+  explicit Meter(std::stop_token stop) : stop_(std::move(stop)) {}
 
-  /// An element for that tag whose layout throws PageTooLarge once the count runs over; null for a tag that
-  /// holds no boxes.
+  /// Throws PageTooLarge once the count runs over, or a stop is requested.
+  void spend(std::int64_t steps);
+  /// An element for that tag which counts its work; null for a tag that does none.
   litehtml::element::ptr createElement(std::string_view tag, const litehtml::document::ptr& document);
+
+ private:
+  std::stop_token stop_;
+  std::int64_t spent_ = 0;
 };
 
 }  // namespace rt

@@ -1,73 +1,45 @@
-// One web page: its document, the pictures and style sheets that it fetches, and its layout. Private to the
-// web view.
+// One web page as the app's thread knows it: it fetches the files, and has them rendered in the background
+// whenever something changes, so that no page can hold up a frame. Private to the web view.
 #pragma once
 
 #include <functional>
-#include <map>
-#include <string>
 
 #include "runtime/net/Http.h"
-#include "runtime/render/Pixels.h"
-#include "runtime/web/Limits.h"
-#include "runtime/web/PagePainter.h"
+#include "runtime/web/PageRenderer.h"
 
 namespace rt {
 
-/// Sizes and points are in the view's units, from the top of the page.
-class Page final : private PagePainter {
- public:
-  /// Throws PageTooLarge. `onChange` runs whenever something arrives that changes the page's look.
-  Page(std::string html, std::string url, const Rect& view, std::function<void()> onChange);
+struct Canvas;
 
-  const std::string& title() const { return title_; }
-  double height() const { return document_ ? document_->height() * zoom() : 0; }
-  void resize(const Rect& view);
-  void paint(Canvas& canvas, double scroll);
+/// Sizes and points are in the view's units, from the top of the page.
+class Page {
+ public:
+  /// `onRendered` follows each attempt to render it, and may destroy the page.
+  Page(const HttpResponse& document, const Rect& view, std::function<void(Page&)> onRendered);
+
+  /// False until an attempt has succeeded; what follows needs it. A later failure leaves the page as it was.
+  bool rendered() const { return look_ != nullptr; }
+  const std::string& url() const { return source_.url; }
+  const std::string& title() const { return look_->title; }
+  double height() const { return look_->height * stretch(); }
+  void paint(Canvas& canvas, double scroll, double alpha) const;
   /// The whole address of the link there, or "".
-  std::string linkAt(Point point, double scroll);
+  std::string linkAt(Point point) const;
+
+  /// Follows the view's size and the screen's scale. Meanwhile the picture that it has is stretched.
+  void fit(const Rect& view);
 
  private:
-  /// A picture or a style sheet; empty until it has arrived.
-  struct Resource {
-    HttpLoader loader;
-    Surface image;
-    std::string css;
-  };
+  double stretch() const { return source_.view.width / look_->width; }
+  void keep(const std::string& url, const std::string& body);
+  void render();
+  void fetch(const std::string& url);
 
-  void parse();
-  void layOut();
-  /// A page that has grown too large goes blank.
-  void refresh(void (Page::*step)());
-  double zoom() const { return viewportWidth_ > 0 ? view_.width / viewportWidth_ : 1; }
-  std::string resolve(const std::string& reference, const char* base = nullptr) const;
-  /// Null once the page has asked for too many.
-  Resource* fetch(const std::string& url, std::function<void(Resource&, const std::string& body)> arrived);
-  cairo_surface_t* imageAt(const std::string& url) const;
-
-  void paintImage(Canvas& canvas, const litehtml::background_paint& background) override;
-  void load_image(const char* source, const char* base, bool) override;
-  void get_image_size(const char* source, const char* base, litehtml::size& size) override;
-  void import_css(std::string& text, const std::string& url, std::string& base) override;
-  void set_caption(const char* caption) override;
-  void set_base_url(const char* base) override { baseUrl_ = resolve(base ? base : ""); }
-  void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
-  void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
-  void set_cursor(const char*) override {}
-  void get_client_rect(litehtml::position& client) const override;
-  void get_media_features(litehtml::media_features& media) const override;
-  litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& attributes,
-                                        const litehtml::document::ptr& document) override;
-
-  const std::string html_, url_;
-  std::string baseUrl_, title_;
-  Rect view_;
-  std::function<void()> onChange_;
-  int viewportWidth_ = 0;  ///< in CSS pixels, if the page names one
-  int imports_ = 0;
-  std::map<std::string, Resource> resources_;
-  LayoutMeter meter_;
-  litehtml::context context_;
-  litehtml::document::ptr document_;
+  PageSource source_;
+  std::function<void(Page&)> onRendered_;
+  std::shared_ptr<const RenderedPage> look_;
+  std::map<std::string, HttpLoader> loaders_;
+  Connection rendering_;
 };
 
 }  // namespace rt

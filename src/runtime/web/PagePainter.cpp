@@ -4,19 +4,18 @@
 #include <cmath>
 
 #include "runtime/render/Canvas.h"
+#include "runtime/render/Pixels.h"
 #include "runtime/text/Utf8.h"
 
 namespace rt {
 namespace {
 
 constexpr int kLargestFont = 200;
+constexpr int kStepsPerWord = 100, kStepsPerShape = 10, kPixelsPaintedPerStep = 500;
 constexpr std::string_view kBlanks = " \t\r\n\f";
 /// Japanese text may break between any two characters, but not before one of these.
 constexpr std::string_view kNeverFirst = "、。！？」』）ー…ゃゅょっャュョッ";
 
-Rect rectOf(const litehtml::position& box) {
-  return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
-}
 std::uint32_t rgbOf(litehtml::web_color color) { return color.red << 16 | color.green << 8 | color.blue; }
 
 /// All four corners take the radius of the first.
@@ -36,6 +35,10 @@ bool isDrawn(const litehtml::border& side) {
 
 }  // namespace
 
+Rect rectOf(const litehtml::position& box) {
+  return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
+}
+
 PagePainter::Handle PagePainter::create_font(const char*, int size, int, litehtml::font_style,
                                              unsigned decoration, litehtml::font_metrics* metrics) {
   size = std::clamp(size, 1, kLargestFont);
@@ -52,7 +55,10 @@ PagePainter::Handle PagePainter::create_font(const char*, int size, int, litehtm
 const Typesetter& PagePainter::typeset(const char* text, Handle font, std::uint32_t rgb) {
   const TextFormat format{.size = reinterpret_cast<const Font*>(font)->size, .color = rgb};
   const auto [word, isNew] = words_.try_emplace({text, format.size, rgb});
-  if (isNew) word->second.set(RichText::fromPlain(text, format), std::nullopt);
+  if (isNew) {
+    meter.spend(kStepsPerWord + std::string_view(text).size());
+    word->second.set(RichText::fromPlain(text, format), std::nullopt);
+  }
   return word->second;
 }
 
@@ -79,8 +85,15 @@ void PagePainter::split_text(const char* text, const std::function<void(const ch
 }
 
 template <class Paint>
-void PagePainter::paintClipped(Handle handle, const Paint& paint) {
+void PagePainter::paintClipped(Handle handle, const Rect& box, const Paint& paint) {
   Canvas& canvas = *reinterpret_cast<Canvas*>(handle);
+  cairo_surface_t* page = cairo_get_target(canvas.cairo);
+  const Rect pixels = currentMatrix(canvas.cairo)
+                          .apply(box)
+                          .intersected({0, 0, 1.0 * cairo_image_surface_get_width(page),
+                                        1.0 * cairo_image_surface_get_height(page)});
+  meter.spend((kStepsPerShape + PixelBox::around(pixels).area() / kPixelsPaintedPerStep) *
+              (1 + clips_.size()));
   cairo_save(canvas.cairo);
   for (const Crop& clip : clips_) {
     canvas.addRoundRect(clip.box, clip.radius);
@@ -92,7 +105,7 @@ void PagePainter::paintClipped(Handle handle, const Paint& paint) {
 
 void PagePainter::draw_text(Handle handle, const char* text, Handle font, litehtml::web_color color,
                             const litehtml::position& box) {
-  paintClipped(handle, [&](Canvas& canvas) {
+  paintClipped(handle, rectOf(box), [&](Canvas& canvas) {
     cairo_translate(canvas.cairo, box.x, box.y);
     typeset(text, font, rgbOf(color)).paint(canvas, 0, color.alpha / 255.0, false);
     const Font& style = *reinterpret_cast<const Font*>(font);
@@ -102,12 +115,12 @@ void PagePainter::draw_text(Handle handle, const char* text, Handle font, liteht
 
 void PagePainter::draw_list_marker(Handle handle, const litehtml::list_marker& marker) {
   const Rect box = rectOf(marker.pos);
-  paintClipped(handle, [&](Canvas& canvas) { fill(canvas, box, marker.color, box.width / 2); });
+  paintClipped(handle, box, [&](Canvas& canvas) { fill(canvas, box, marker.color, box.width / 2); });
 }
 
 void PagePainter::draw_background(Handle handle, const litehtml::background_paint& background) {
-  paintClipped(handle, [&](Canvas& canvas) {
-    const Rect box = rectOf(background.clip_box);
+  const Rect box = rectOf(background.clip_box);
+  paintClipped(handle, box, [&](Canvas& canvas) {
     canvas.addRoundRect(box, radiusOf(background.border_radius, box));
     cairo_clip(canvas.cairo);
     if (background.color.alpha > 0) fill(canvas, box, background.color);
@@ -119,7 +132,7 @@ void PagePainter::draw_borders(Handle handle, const litehtml::borders& borders,
                                const litehtml::position& position, bool) {
   const Rect box = rectOf(position);
   const double radius = radiusOf(borders.radius, box);
-  paintClipped(handle, [&](Canvas& canvas) {
+  paintClipped(handle, box, [&](Canvas& canvas) {
     if (radius > 0 && isDrawn(borders.top)) {
       // A rounded box has one border all round.
       const double width = borders.top.width;

@@ -9,8 +9,11 @@
 #include <tuple>
 
 #include "runtime/text/Typesetter.h"
+#include "runtime/web/Limits.h"
 
 namespace rt {
+
+Rect rectOf(const litehtml::position& box);
 
 /// Wherever litehtml passes a device context, it is a `Canvas*`. Every font is the game's own, at some size.
 class PagePainter : public litehtml::document_container {
@@ -39,9 +42,12 @@ class PagePainter : public litehtml::document_container {
   void del_clip() override;
 
  protected:
+  explicit PagePainter(const std::stop_token& stop) : meter(stop) {}
   ~PagePainter() = default;
 
   virtual void paintImage(Canvas& canvas, const litehtml::background_paint& background) = 0;
+
+  Meter meter;
 
  private:
   struct Font {
@@ -51,7 +57,7 @@ class PagePainter : public litehtml::document_container {
 
   const Typesetter& typeset(const char* text, Handle font, std::uint32_t rgb);
   template <class Paint>
-  void paintClipped(Handle canvas, const Paint& paint);
+  void paintClipped(Handle canvas, const Rect& box, const Paint& paint);
 
   std::deque<Font> fonts_;
   std::map<std::tuple<std::string, int, std::uint32_t>, Typesetter> words_;

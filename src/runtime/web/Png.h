@@ -6,8 +6,11 @@
 namespace rt {
 
 class BitmapData;
+struct PlacedArtwork;
 
 /// One pixel to the unit.
 std::string encodePng(const BitmapData& picture);
+/// The same for a library picture's art, on any thread.
+std::string encodePng(const PlacedArtwork& art, int width, int height);
 
 }  // namespace rt

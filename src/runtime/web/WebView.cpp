@@ -29,26 +29,29 @@ class Pane : public DisplayObject, private Drawable {
   void setArea(const Rect& area) {
     setPosition(area.x, area.y);
     size_ = {0, 0, area.width, area.height};
-    if (page_) page_->resize(size_);
+    if (page_ && visible()) page_->fit(size_);
     scrollTo(scroll_);
   }
 
-  /// Throws PageTooLarge, and then keeps the page that it has.
-  const Page& open(const std::string& html, const std::string& url) {
-    page_ = std::make_unique<Page>(html, url, size_, [this] { scrollTo(scroll_); });
+  void open(std::unique_ptr<Page> page) {
+    page_ = std::move(page);
+    if (visible()) page_->fit(size_);
     scrollTo(0);
-    return *page_;
   }
 
+  void close() {
+    page_.reset();
+    removeFromParent();
+  }
+
+  const Rect& size() const { return size_; }
   double scroll() const { return scroll_; }
   void scrollTo(double scroll) {
     scroll_ = std::clamp(scroll, 0.0, page_ ? std::max(page_->height() - size_.height, 0.0) : 0);
     changed();
   }
 
-  std::string linkAt(Point local) const {
-    return page_ ? page_->linkAt({local.x, local.y + scroll_}, scroll_) : "";
-  }
+  std::string linkAt(Point local) const { return page_ ? page_->linkAt({local.x, local.y + scroll_}) : ""; }
 
   const Drawable* drawable() const override { return this; }
 
@@ -60,7 +63,10 @@ class Pane : public DisplayObject, private Drawable {
     clipTo(canvas.cairo, size_);
     canvas.setColor(0xFFFFFF, alpha);
     cairo_paint(canvas.cairo);
-    if (page_) page_->paint(canvas, scroll_);
+    if (page_) {
+      page_->fit(size_);  // the window may have been resized
+      page_->paint(canvas, scroll_, alpha);
+    }
     cairo_restore(canvas.cairo);
   }
 
@@ -77,6 +83,7 @@ struct WebView::State : std::enable_shared_from_this<State> {
   std::shared_ptr<Pane> pane = std::make_shared<Pane>();
   std::vector<Connection> listeners;
   HttpLoader loader;
+  std::unique_ptr<Page> coming;  ///< has arrived, and waits for its first rendering
   std::string title, location;
 
   Point pressedAt;
@@ -112,18 +119,25 @@ struct WebView::State : std::enable_shared_from_this<State> {
   }
 
   void load(const std::string& url) {
+    coming.reset();
     loader.load({url}, [this](const HttpResponse& response) { arrive(response); });
   }
 
   void arrive(const HttpResponse& response) {
     const auto self = shared_from_this();
     if (!response.completed()) return events->error.emit();
-    try {
-      title = pane->open(response.body, response.url).title();
-    } catch (const PageTooLarge&) {
-      return events->error.emit();
-    }
-    location = response.url;
+    coming = std::make_unique<Page>(response, pane->size(), [this](Page& page) {
+      &page == coming.get() ? turnPage() : pane->scrollTo(pane->scroll());
+    });
+  }
+
+  void turnPage() {
+    const auto self = shared_from_this();
+    std::unique_ptr<Page> page = std::move(coming);
+    if (!page->rendered()) return events->error.emit();
+    title = page->title();
+    location = page->url();
+    pane->open(std::move(page));
     events->locationChanged.emit();
     if (events) events->complete.emit();
   }
@@ -140,14 +154,15 @@ WebView::WebView(const Rect& viewPort) : state_(std::make_shared<State>()) {
 
 WebView::~WebView() {
   state_->events = nullptr;
-  state_->pane->removeFromParent();
+  stop();
+  state_->pane->close();
 }
 
 void WebView::setViewPort(const Rect& viewPort) {
-  state_->pane->setArea(app().deviceToStage().apply(viewPort));
   const DeviceInfo& device = app().device().info();
   onScreen_ = viewPort.touches({0, 0, 1.0 * device.screenWidth, 1.0 * device.screenHeight});
   setVisible(visible_);
+  state_->pane->setArea(app().deviceToStage().apply(viewPort));
 }
 
 void WebView::setVisible(bool visible) {
@@ -160,7 +175,11 @@ void WebView::loadUrl(const std::string& url) {
   state_->load(url);
 }
 
-void WebView::stop() { state_->loader.close(); }
+void WebView::stop() {
+  state_->loader.close();
+  state_->coming.reset();
+}
+
 const std::string& WebView::title() const { return state_->title; }
 const std::string& WebView::location() const { return state_->location; }
 

@@ -144,7 +144,8 @@ TEST_F(DesktopAdsTest, NeitherTheBackKeyNorThePlatformReachesTheGameBehindAVideo
   ads().playRewardedAd("StageHint", [&](VideoAdResult reported) { result = reported; });
   play("suspend\n resume");
   EXPECT_EQ(app().frameRate(), 0);
-  play("back\n wait 24");
+  // The second press falls into the moment between the close and the result.
+  play("back\n back\n wait 60");
   EXPECT_EQ(result, VideoAdResult::CANCELED);
   EXPECT_THAT(log, ElementsAre("game chudan", "game active"));
 }

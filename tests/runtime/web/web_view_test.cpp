@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "runtime/core/Background.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/net/Url.h"
 #include "runtime/render/Renderer.h"
@@ -99,13 +100,41 @@ TEST_F(WebViewTest, APageCannotReachLocalFiles) {
   EXPECT_THROW(view->loadUrl("file://" + path), std::invalid_argument);
 }
 
-TEST_F(WebViewTest, APageThatWouldHoldUpTheGameIsAnError) {
-  for (const std::string& html : {std::string(4 << 20, 'x'), repeated("あ", 30'000), repeated("<div>", 1000),
-                                  repeated("<div style='float:left;max-width:90%'>a b", 40)}) {
+TEST_F(WebViewTest, APageThatWouldTakeMinutesOrGigabytesIsAnError) {
+  const auto styled = [](const std::string& style) { return "<style>" + style + "</style>"; };
+  for (const std::string& html :
+       {std::string(4 << 20, 'x'), repeated("あ", 30'000), repeated("<div>", 1000),
+        repeated("<div style='float:left;max-width:90%'>a b", 40),
+        styled("p " + repeated("div ", 20) + "{ color: red }") + repeated("<div>", 40),
+        styled("br:before { content: \"" + repeated("a ", 5000) + "\" }") + repeated("<br>", 1000),
+        styled("p { position: absolute; top: 0; width: 200px; height: 20000px; background: red }") +
+            repeated("<p>", 1400),
+        std::string("<table><td colspan=2000000000>")}) {
     events.clear();
     open(html);
     EXPECT_THAT(events, ElementsAre("error")) << html.substr(0, 30);
   }
+}
+
+TEST_F(WebViewTest, APageIsRenderedAfterTheFrameThatBringsItAndMayBeDroppedMeanwhile) {
+  files["/page"] = "<title>t</title>";
+  view->loadUrl("http://host/page");
+  simulation().sleep(1);
+  EXPECT_TRUE(app().background().busy());
+  view.reset();
+  frames();
+  EXPECT_FALSE(app().background().busy());
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(WebViewTest, OnlyTheWordsOfALinkInALineTakeATap) {
+  files["/next"] = "<title>二</title>";
+  open("<title>一</title><body style='margin:0;font-size:40px'>あい<a href='next'><b>う</b></a>え");
+  tap({150, 125});
+  tap({240, 125});
+  EXPECT_THAT(events, ElementsAre("一"));
+  tap({200, 125});
+  EXPECT_THAT(events, ElementsAre("一", "二"));
 }
 
 TEST_F(WebViewTest, RubbishIsDrawnAsBestItCanBe) {

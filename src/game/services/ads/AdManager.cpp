@@ -61,9 +61,12 @@ void AdManager::askForSinsaMode() {
   sinsaApi_->sendRequest();
 }
 
-void AdManager::onSinsaReply(std::string reply) {
-  const bool namesVersion = texts::replaceFirst(reply, "sinsei_v_no=", "");
-  isSinsaMode_ = !namesVersion || reply == main->mainShori->vNo;
+void AdManager::onSinsaReply(const std::string& reply) {
+  constexpr std::string_view kMarker = "sinsei_v_no=";
+  constexpr std::size_t kLongestUsefulReply = 1 << 10;  // copying megabytes would hold up a frame
+  std::string version(reply.substr(0, kLongestUsefulReply));
+  texts::replaceFirst(version, kMarker, "");
+  isSinsaMode_ = !texts::contains(reply, kMarker) || version == main->mainShori->vNo;
   if (interAdMC_ && (isSinsaMode_ || isNoAdMode())) setHouchiOn(false);
   sinsaApi_->dispose();
 }
@@ -121,8 +124,12 @@ void AdManager::closeRectan() {
 }
 
 void AdManager::showInterAdRectan(const rt::DisplayObject& placeholder) {
+  if (!refusesViews()) interAdPlacement_ = Placement::of(placeholder);
+  showInterAdRectan();
+}
+
+void AdManager::showInterAdRectan() {
   if (refusesViews()) return;
-  interAdPlacement_ = Placement::of(placeholder);
   isShownInterAdMRec_ = true;
   showMRecAt(interAdPlacement_);
 }

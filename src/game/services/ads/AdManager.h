@@ -41,6 +41,7 @@ class AdManager : public BaseClass {
   /// No ad but the maker's own loads before this.
   void setIDFA(const std::string& idfa);
   const std::optional<std::string>& IDFA() const { return idfa_; }
+  const std::optional<std::string>& ad_id() const { return idfa_; }
   void onActivate() override;
   void reset();
 
@@ -114,6 +115,7 @@ class AdManager : public BaseClass {
 
   // For the static interstitial, which holds the rectangle while it is up.
   void showInterAdRectan(const rt::DisplayObject& placeholder);
+  void showInterAdRectan();
   void closeInterAdRectan();
   void interAdClosedCallback() {}
 
@@ -153,7 +155,7 @@ class AdManager : public BaseClass {
   };
 
   void askForSinsaMode();
-  void onSinsaReply(std::string reply);
+  void onSinsaReply(const std::string& reply);
   bool refusesViews() const { return isSinsaMode_ || isAdFailureMode_ || isNoAdMode(); }
   void showMRecAt(const Placement& placement);
   void buildZengamen();

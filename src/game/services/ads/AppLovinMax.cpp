@@ -60,6 +60,7 @@ void AppLovinMax::dispose() {
   for (rt::Timer* timer : {&interstitial_.retryTimer, &rewarded_.retryTimer, &rewardCallbackDelayTimer_}) {
     timer->stop();
   }
+  backKey_.reset();
   apiHelper_.dispose();
   if (extension_) {
     extension_->destroyBanner(adUnitIdBN_);
@@ -178,6 +179,8 @@ void AppLovinMax::onVideoEvent(Video& video, std::string_view type) {
   } else if (type == MaxEvent::DID_FAIL_TO_DISPLAY) {
     finishUnlessRewardedWith(VideoAdResult::FAILED);
   } else if (type == MaxEvent::DID_HIDE && video.isRewarded()) {
+    // The game is still frozen, and a second press meant for the video would leave the stage, unrewarded.
+    backKey_ = rt::app().takeBackKey([] {});
     rewardCallbackDelayTimer_.start(kRewardGraceMs,
                                     [=] { finishUnlessRewardedWith(VideoAdResult::CANCELED); });
   } else if (type == MaxEvent::DID_HIDE) {
@@ -266,6 +269,7 @@ void AppLovinMax::checkForceGiveReward() {
 void AppLovinMax::finishedVideoAd(Video* video, VideoAdResult result) {
   isFinishedVideoAd_ = true;
   playing_ = nullptr;
+  backKey_.reset();
   if (!video) return;
   video->isRewarded() ? adManager_.finishedRewardedAdCallback(result)
                       : adManager_.finishedInterstitialCallback(result);

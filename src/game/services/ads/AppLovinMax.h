@@ -107,6 +107,7 @@ class AppLovinMax : public BaseClass {
   bool isGiveReward_ = false;
   std::optional<std::int64_t> rewardStartTime_;
   rt::Timer rewardCallbackDelayTimer_;
+  rt::Connection backKey_;
 
   std::string adUnitIdBN_, adUnitIdMR_;
   bool isLoadedBanner_ = false, isLoadedMRec_ = false;
