@@ -1,5 +1,5 @@
 // Stage 32, the hospital's lobby. The emergency light's battery brings the remote control to life, and the
-// television shows a word chain whose three missing pictures open the side door.
+// television shows the doctor's bans. The three pictures that they spare open the side door.
 #include <algorithm>
 
 #include "game/puzzle/PictureTile.h"
