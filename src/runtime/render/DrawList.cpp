@@ -12,6 +12,8 @@ namespace {
 
 /// Longer than a tick, so that the steps of a tween do not count as rests.
 constexpr int kRestMs = 70;
+/// Most of a scene is hidden, and none of that is urgent: it is looked through once in this many frames.
+constexpr int kFramesPerSearch = 8;
 constexpr double kFaintest = 0.5 / 255;
 /// Two changed boxes are painted as one if that takes in no more than this many needless pixels.
 constexpr int kCheapPixels = 64 * 64;
@@ -68,12 +70,12 @@ std::vector<PixelBox> changesBetween(const DrawList& before, const DrawList& aft
 
 DrawList DrawLister::list(const DisplayObject& root, const Matrix& toDevice, const PixelBox& window,
                           std::int64_t now) {
-  ++frame_;
+  searching_ = frame_++ % kFramesPerSearch == 0 && quality_ == Quality::Quick;
   now_ = now;
   add(root, toDevice, window);
   chooseRasters();
   finish(0, items_.size(), 0, true);
-  std::erase_if(memories_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  std::erase_if(memories_, [this](const auto& entry) { return entry.second.frame != frame_ && (searching_ || entry.second.raster); });
   DrawList items = std::exchange(items_, {});
   items_.reserve(items.size());
   return items;
@@ -81,9 +83,10 @@ DrawList DrawLister::list(const DisplayObject& root, const Matrix& toDevice, con
 
 void DrawLister::add(const DisplayObject& object, const Matrix& outer, PixelBox window) {
   if (object.isMask()) return;
+  const bool hidden = !object.visible() || !object.present() || !(object.alpha() > kFaintest);
+  if (hidden && !searching_) return;
   const Matrix toDevice = outer * object.matrix();
-  if (!object.visible() || !object.present() || !(object.alpha() > kFaintest))
-    return prepare(object, toDevice);
+  if (hidden) return prepare(object, toDevice);
   if (!isDrawable(toDevice)) return;
 
   DrawItem group{.toDevice = toDevice,
@@ -143,7 +146,7 @@ void DrawLister::closeGroup(std::size_t index) {
 
 /// Hidden art is prepared once, when it is first met, so that it cannot keep the cache churning.
 void DrawLister::prepare(const DisplayObject& object, const Matrix& toDevice) {
-  if (quality_ == Quality::Sharp) return;
+  if (!searching_) return;
   if (const Container* container = object.asContainer()) {
     for (const auto& child : container->children()) prepare(*child, toDevice * child->matrix());
   } else if (const Drawable* drawable = object.drawable()) {

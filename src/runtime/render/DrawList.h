@@ -84,6 +84,7 @@ class DrawLister {
   int openGroups_ = 0;
   std::uint64_t frame_ = 0;
   std::int64_t now_ = 0;
+  bool searching_ = false;  ///< whether this frame looks for hidden art to prepare
   bool settled_ = true;
 };
 
