@@ -23,7 +23,7 @@ App* current = nullptr;
 
 AppConfig withDefaults(AppConfig config) {
   if (!config.clock) config.clock = std::make_shared<SystemClock>();
-  if (!config.library) config.library = std::make_shared<Library>(config.installDir + "/art");
+  if (!config.library) config.library = std::make_shared<Library>(config.artDir());
   if (!config.http) config.http = std::make_shared<LocalTransport>();
   return config;
 }

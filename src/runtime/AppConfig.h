@@ -45,6 +45,8 @@ struct AppConfig {
 
   /// Is told, for example, "missing sound SE_OK".
   std::function<void(const std::string& message)> onMissingAsset;
+
+  std::string artDir() const { return installDir + "/art"; }
 };
 
 /// The folder of shipped files that belongs to the running program, in the build tree or installed. Throws

@@ -38,9 +38,11 @@ void report(const std::string& what, double value, const std::string& unit,
             std::optional<double> atMost = {});
 
 void benchWindow(const Arguments&);
-void benchPlay(const Arguments& script);
-void benchDensePlay(const Arguments& script);
-void benchUndrawnPlay(const Arguments& script);
+/// These three take the driver's options and script.
+void benchPlay(const Arguments&);
+void benchDensePlay(const Arguments&);
+void benchUndrawnPlay(const Arguments&);
+
 void benchFrames(const Arguments&);
 void benchLibrary(const Arguments&);
 void benchBuild(const Arguments&);

@@ -29,9 +29,10 @@ constexpr double kUndrawnTarget = 60;                                          /
 constexpr double kMegabyte = 1 << 20;
 constexpr std::size_t kWorstListed = 8;
 
-void playScript(rt::Simulation& simulation, const Arguments& script) {
-  drive::Driver(simulation)
-      .runFile(script.empty() ? TOVRA_SOURCE "/tests/walkthroughs/parts/whole_game.txt" : script.front());
+host::Options optionsFrom(const Arguments& arguments) {
+  host::Options options = host::parseOptions(host::Program::Driver, arguments);
+  if (options.script.empty()) options.script = TOVRA_SOURCE "/tests/walkthroughs/parts/whole_game.txt";
+  return options;
 }
 
 /// Draws and times each frame of a simulation. Between frames the rasteriser has the time that it would have
@@ -148,9 +149,9 @@ class Spectator {
   Memory first_, last_;
 };
 
-void playDrawn(int density, const Arguments& script) {
+void playDrawn(int density, const host::Options& options) {
   const rt::TempFolder save;
-  rt::AppConfig config = host::configFor({}, save.path());
+  rt::AppConfig config = host::configFor(options, save.path());
   config.clock = std::make_shared<rt::VirtualClock>();
   Spectator spectator(density, config.clock);
   rt::Simulation simulation(config, [&] {
@@ -159,28 +160,29 @@ void playDrawn(int density, const Arguments& script) {
   });
   const rt::Connection begins = simulation.frameBegins.connect([&] { spectator.beginFrame(); });
   const rt::Connection ends = simulation.frameEnds.connect([&] { spectator.endFrame(); });
-  playScript(simulation, script);
+  drive::Driver(simulation).runFile(options.script);
   spectator.print();
 }
 
 }  // namespace
 
-void benchPlay(const Arguments& script) {
+void benchPlay(const Arguments& arguments) {
   heading("The playthrough, drawn at 640 x 1120");
-  playDrawn(1, script);
+  playDrawn(1, optionsFrom(arguments));
 }
 
-void benchDensePlay(const Arguments& script) {
+void benchDensePlay(const Arguments& arguments) {
   heading("The playthrough, drawn at 1280 x 2240");
-  playDrawn(2, script);
+  playDrawn(2, optionsFrom(arguments));
 }
 
-void benchUndrawnPlay(const Arguments& script) {
+void benchUndrawnPlay(const Arguments& arguments) {
   heading("The playthrough, undrawn");
+  const host::Options options = optionsFrom(arguments);
   const double time = milliseconds([&] {
     const rt::TempFolder save;
-    rt::Simulation simulation(host::configFor({}, save.path()), launch);
-    playScript(simulation, script);
+    rt::Simulation simulation(host::configFor(options, save.path()), launch);
+    drive::Driver(simulation).runFile(options.script);
   });
   report("from launch to the last ending", time / 1000, "s", kUndrawnTarget);
 }

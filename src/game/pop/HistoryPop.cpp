@@ -27,6 +27,12 @@ RT_CLIP_CLASS(HistoryFooter);
 
 int stageOn(int page, int cellNo) { return (page - 1) * HistoryPop::PAGE_STAGE_MAX + cellNo; }
 
+int pageOfLastStage() { return (game().saveDataManager->lastStageNo() - 1) / HistoryPop::PAGE_STAGE_MAX + 1; }
+
+void prefetchPage(int page) {
+  for (int n = 1; n <= HistoryPop::PAGE_STAGE_MAX; ++n) StageSelect::prefetch(stageOn(page, n));
+}
+
 StageSelect* findCell(const rt::Clip& tab, int cellNo) {
   return tab.find<StageSelect>("mc_waku" + std::to_string(cellNo));
 }
@@ -39,6 +45,7 @@ HistoryPop::HistoryPop(const rt::Layout& layout) : BasePop(layout) {
   bindButtons();
   if (!menu.create(*this)) return;
   showFragments();
+  prefetchPage(pageOfLastStage());
   slide.gotoAndStop("DEFAULT");
   for (const char* name : {"mc_start", "mc_nazotoki", "mc_kakera", "mc_afterMark"}) panel.clip(name).hide();
 }
@@ -67,7 +74,7 @@ void HistoryPop::showFragments() {
 void HistoryPop::popOpen() {
   openCommon();
   dismissRectangleAd();
-  nowPage = (main.saveDataManager->lastStageNo() - 1) / PAGE_STAGE_MAX + 1;
+  nowPage = pageOfLastStage();
   fill("mc_center", nowPage);
   setDots();
 }
@@ -117,6 +124,9 @@ void HistoryPop::fill(std::string_view tab, int page) {
   for (int n = 1; n <= PAGE_STAGE_MAX; ++n) {
     if (StageSelect* cell = findCell(slide.clip(tab), n)) cell->Init(stageOn(page, n));
   }
+  // The pages go round.
+  prefetchPage(page == PAGE_MIN ? PAGE_MAX : page - 1);
+  prefetchPage(page == PAGE_MAX ? PAGE_MIN : page + 1);
 }
 
 void HistoryPop::setDots() {

@@ -6,9 +6,19 @@
 #include "game/shell/Shortcuts.h"
 #include "game/toolkit/MyUtil.h"
 #include "game/toolkit/Tutility.h"
+#include "runtime/App.h"
+#include "runtime/library/Library.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra {
+namespace {
+
+std::string thumbnailOf(int stageNo) {
+  const bool cleared = isCleared(game().saveDataManager->getStageStat(stageNo));
+  return (cleared ? "BMP_STAGE_THUM_CLEAR_" : "BMP_STAGE_THUM_") + game().dataTable->getStageTag(stageNo);
+}
+
+}  // namespace
 
 RT_CLIP_CLASS(StageSelect);
 
@@ -31,8 +41,11 @@ void StageSelect::Init(int stageNo) {
   if (first) return opening.gotoAndPlay(1);
   opening.gotoAndStop(1);
   if (step == Tables::STEP_MIKAIHO) return;
-  const std::string prefix = isCleared(step) ? "BMP_STAGE_THUM_CLEAR_" : "BMP_STAGE_THUM_";
-  addCentredBmp(holder, prefix + game().dataTable->getStageTag(stageNo));
+  addCentredBmp(holder, thumbnailOf(stageNo));
+}
+
+void StageSelect::prefetch(int stageNo) {
+  if (stageNo >= 1 && stageNo <= Pro::STAGE_MAX) rt::app().library().prefetch(thumbnailOf(stageNo));
 }
 
 }  // namespace tovra

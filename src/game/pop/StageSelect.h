@@ -11,6 +11,8 @@ class StageSelect : public rt::Clip {
 
   /// Beyond the last stage the cell is hidden.
   void Init(int stageNo);
+  /// Has the thumbnail of that stage, if there is one, made ready for `Init`.
+  static void prefetch(int stageNo);
   void selectMC() { selection.show(); }
   void resetSelect() { selection.hide(); }
 

@@ -51,7 +51,7 @@ Main::Registration::~Registration() {
 // Order matters: each step reads what the ones before it have set.
 Main::Main() {
   if (!registration_.first) return;
-  rt::app().library().prefetch(nameOf(titleSceneClass));
+  for (const char* first : {"Loading", "TitleScene", "Zengamen"}) rt::app().library().prefetch(first);
   mainShori = std::make_unique<MainShori>();
   myDB = std::make_unique<MyDB>();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <random>
 
 #include "host/LinkNotice.h"
@@ -16,6 +17,7 @@
 #include "runtime/App.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Background.h"
+#include "runtime/library/Library.h"
 #include "runtime/net/HttpTransport.h"
 
 namespace tovra::host {
@@ -46,12 +48,14 @@ rt::SystemCalls systemCalls() {
 
 class MainLoop {
  public:
-  MainLoop(rt::App& app, Window& window) : app_(app), window_(window), input_(app, window) {}
+  MainLoop(rt::App& app, Window& window, Speaker& speaker)
+      : app_(app), window_(window), speaker_(speaker), input_(app, window) {}
 
   int run() {
     while (!app_.exitCode()) {
       sleepAndTakeEvents();
       app_.pump();
+      speaker_.setOn(!window_.minimised() || !app_.audio().playingChannels().empty());
       if (now() >= nextFrame_) frame();
       drawIsOwed_ = now() < nextDraw_;
       if (!drawIsOwed_) draw();
@@ -100,6 +104,7 @@ class MainLoop {
 
   rt::App& app_;
   Window& window_;
+  Speaker& speaker_;
   Input input_;
   double period_ = 1000.0 / rt::AppConfig().frameRate;
   double nextFrame_ = 0, nextDraw_ = 0;
@@ -111,10 +116,14 @@ class MainLoop {
 int runOnDesktop(const Options& options, const std::function<void()>& launch) {
   const SaveFolder save(options.saveDir.empty() ? SaveFolder::usualPath() : options.saveDir);
   rt::AppConfig config = configFor(options, save.path());
+  // The art is indexed while the window opens.
+  auto library = std::async(std::launch::async,
+                            [folder = config.artDir()] { return std::make_shared<rt::Library>(folder); });
   Window window(config);
-  const Speaker speaker;
+  Speaker speaker;
   if (!speaker.mixer()) warn("playing without sound: " + speaker.problem());
 
+  config.library = library.get();
   config.mixer = speaker.mixer();
   config.system = systemCalls();
   config.seed = std::random_device()();
@@ -123,7 +132,7 @@ int runOnDesktop(const Options& options, const std::function<void()>& launch) {
   // Drawing the empty stage tells the library at what scale to prepare the game's art.
   window.draw(app.stage());
   launch();
-  return MainLoop(app, window).run();
+  return MainLoop(app, window, speaker).run();
 }
 
 }  // namespace tovra::host

@@ -22,10 +22,14 @@ class Speaker {
   const std::shared_ptr<rt::Mixer>& mixer() const { return mixer_; }
   const std::string& problem() const { return problem_; }
 
+  /// Off, it lets go of the device, which would otherwise ask for silence forty times a second.
+  void setOn(bool on);
+
  private:
   std::shared_ptr<rt::Mixer> mixer_;
   std::string problem_;
   std::uint32_t device_ = 0;
+  bool on_ = false;
 };
 
 }  // namespace tovra::host

@@ -26,6 +26,7 @@ class Window {
   void draw(rt::Stage& stage);
   /// The window was uncovered or resized: the next draw is a whole one.
   void invalidate() { renderer_.invalidate(); }
+  bool minimised() const;
   /// False while it still has something to sharpen.
   bool settled() const { return minimised() || renderer_.settled(); }
 
@@ -43,7 +44,6 @@ class Window {
     void operator()(SDL_Window* window) const;
     void operator()(SDL_Surface* surface) const;
   };
-  bool minimised() const;
   SDL_Surface& canvasFor(SDL_Surface& screen);
 
   Sdl sdl_;

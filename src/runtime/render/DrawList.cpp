@@ -75,7 +75,9 @@ DrawList DrawLister::list(const DisplayObject& root, const Matrix& toDevice, con
   add(root, toDevice, window);
   chooseRasters();
   finish(0, items_.size(), 0, true);
-  std::erase_if(memories_, [this](const auto& entry) { return entry.second.frame != frame_ && (searching_ || entry.second.raster); });
+  std::erase_if(memories_, [this](const auto& entry) {
+    return entry.second.frame != frame_ && (searching_ || entry.second.raster);
+  });
   DrawList items = std::exchange(items_, {});
   items_.reserve(items.size());
   return items;

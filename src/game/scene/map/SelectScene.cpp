@@ -18,7 +18,9 @@ RT_CLIP_CLASS(SelectScene);
 SelectScene::SelectScene(const rt::Layout& layout)
     : BaseScene(layout),
       tutorialPop(child<TutorialPop>("mc_tutorial")),
-      historyPop(child<HistoryPop>("pop_history")) {}
+      historyPop(child<HistoryPop>("pop_history")) {
+  for (const char* name : {"SelectPin", "MenuPop"}) rt::app().library().prefetch(name);
+}
 
 void SelectScene::_start() {
   BaseScene::_start();
@@ -36,7 +38,6 @@ void SelectScene::_start() {
   allowInterstitials(true);
   game().adManager->showFooter();
   board_->layOut();
-  for (const char* name : {"HistoryPop", "MenuPop"}) rt::app().library().prefetch(name);
 }
 
 void SelectScene::play_loop() {
