@@ -124,9 +124,8 @@ void HistoryPop::fill(std::string_view tab, int page) {
   for (int n = 1; n <= PAGE_STAGE_MAX; ++n) {
     if (StageSelect* cell = findCell(slide.clip(tab), n)) cell->Init(stageOn(page, n));
   }
-  // The pages go round.
-  prefetchPage(page == PAGE_MIN ? PAGE_MAX : page - 1);
-  prefetchPage(page == PAGE_MAX ? PAGE_MIN : page + 1);
+  prefetchPage(page - 1);
+  prefetchPage(page + 1);
 }
 
 void HistoryPop::setDots() {

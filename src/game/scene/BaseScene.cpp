@@ -7,6 +7,8 @@
 #include "game/shell/MyClickManager.h"
 #include "game/shell/Shortcuts.h"
 #include "game/toolkit/Tutility.h"
+#include "runtime/App.h"
+#include "runtime/library/Library.h"
 
 namespace tovra {
 
@@ -14,6 +16,9 @@ BaseScene::BaseScene(const rt::Layout& layout)
     : Clip(layout), pro_(*game().pro), progress_(*game().saveDataManager) {}
 
 void BaseScene::_start() {
+  // These are not in the scene's tree, but may be put up over it at any moment.
+  for (const char* name : {"Loading", "MaxStubVideoAdView", "AdFailurePop"})
+    rt::app().library().prefetch(name);
   game().obiAdd();
   ticker_.start();
 }

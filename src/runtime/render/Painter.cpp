@@ -5,6 +5,7 @@
 
 #include "runtime/core/Numbers.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/PixelPool.h"
 
 namespace rt {
 namespace {
@@ -87,7 +88,10 @@ class Painter {
   void paintGroup(cairo_t* cairo, const PixelBox& box, std::size_t index) const {
     const DrawItem& group = items_[index];
     if (!group.crop && !group.isLayer()) return paintRange(cairo, box, index + 1, group.end);
-    const Surface layer = makeSurface(box.width(), box.height());
+    static PixelPool layers(PixelPool::kAll);
+    const PixelPool::Block pixels = layers.take(box.area());
+    std::fill_n(pixels.get(), box.area(), 0);
+    const Surface layer = surfaceOver(pixels.get(), box.width(), box.height());
     cairo_surface_set_device_offset(layer.get(), -box.left, -box.top);
     const Context inner(cairo_create(layer.get()));
     paintRange(inner.get(), box, index + 1, group.end);

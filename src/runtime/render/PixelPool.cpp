@@ -19,11 +19,12 @@ std::size_t roundedUp(std::size_t count, std::size_t unit) { return (count + uni
 
 }  // namespace
 
-PixelPool::PixelPool() : gaps_{{0, kReservedWords}} {
+PixelPool::PixelPool(std::size_t keptBytes) : gaps_{{0, kReservedWords}} {
   void* pages = mmap(nullptr, kReservedWords * kWord, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
   words_ = static_cast<std::uint32_t*>(pages);
+  keepAtMost(keptBytes);
 }
 
 PixelPool::~PixelPool() { munmap(words_, kReservedWords * kWord); }
@@ -43,7 +44,9 @@ PixelPool::Block PixelPool::take(std::size_t count) {
 
 void PixelPool::keepAtMost(std::size_t bytes) {
   const std::scoped_lock lock(mutex_);
-  keptWords_ = bytes / kWord;
+  keptWords_ = std::min(bytes / kWord, kReservedWords);
+  // Where the system has large pages, they are far cheaper to come by.
+  madvise(words_, keptWords_ * kWord, MADV_HUGEPAGE);
   for (const auto& [first, length] : gaps_) release(first, first + length);
 }
 

@@ -1,4 +1,4 @@
-// Memory for pixels that are kept long. On the heap they would pin the holes that the rasteriser's scratch
+// Memory for large blocks of pixels. On the heap they would pin the holes that the rasteriser's scratch
 // surfaces leave, and fresh pages from the system cost more than filling them does; so the pool hands out the
 // same pages again and again. Private to the runtime, and safe on any thread.
 #pragma once
@@ -20,7 +20,10 @@ class PixelPool {
   /// Must not outlive its pool.
   using Block = std::unique_ptr<std::uint32_t[], Return>;
 
-  PixelPool();
+  static constexpr std::size_t kAll = SIZE_MAX / 2;
+
+  /// See `keepAtMost`.
+  explicit PixelPool(std::size_t keptBytes = 0);
   ~PixelPool();
 
   /// That many words, of any content; null for none. Throws std::bad_alloc.

@@ -42,6 +42,11 @@ Surface makeSurface(int width, int height) {
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
+Surface surfaceOver(std::uint32_t* pixels, int width, int height) {
+  return Surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, width * sizeof *pixels));
+}
+
 std::uint32_t* rowOf(cairo_surface_t* surface, int y) {
   const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
   return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) + y * stride);

@@ -38,6 +38,8 @@ using Context = std::unique_ptr<cairo_t, CairoDeleter>;
 
 /// Premultiplied ARGB, transparent to begin with.
 Surface makeSurface(int width, int height);
+/// The same over the caller's pixels, which must outlive it.
+Surface surfaceOver(std::uint32_t* pixels, int width, int height);
 std::uint32_t* rowOf(cairo_surface_t* surface, int y);
 
 Matrix currentMatrix(cairo_t* cairo);

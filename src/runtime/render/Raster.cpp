@@ -138,9 +138,7 @@ void Raster::unpack(PixelPool& pool) {
   } else {
     packed_.unpack(pixels_.get());
   }
-  surface_.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.get()),
-                                                     CAIRO_FORMAT_ARGB32, size.width(), size.height(),
-                                                     size.width() * sizeof(std::uint32_t)));
+  surface_ = surfaceOver(pixels_.get(), size.width(), size.height());
 }
 
 void Raster::pack() {
