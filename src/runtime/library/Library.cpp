@@ -1,5 +1,6 @@
 #include "runtime/library/Library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 
@@ -16,7 +17,8 @@ namespace {
 
 using Kind = svg::Offer::Kind;
 
-constexpr size_t kKeptBytes = 4 << 20;
+/// Room for a scene with all that it may show.
+constexpr size_t kKeptLayoutBytes = 3 << 20, kKeptPictureBytes = 1 << 20;
 
 /// Calls `visit(drawable, transform)` for every leaf of a layout, shown or not.
 template <class Visit>
@@ -41,24 +43,29 @@ size_t bytesOf(const Layout& layout) {
   return bytes;
 }
 
-/// Finds what is still in use, and keeps the most recently made things alive up to a bound.
+/// Finds what is still in use, and keeps the things most recently asked for alive up to a bound.
 template <class T>
 class Compiled {
  public:
+  explicit Compiled(size_t bound) : bound_(bound) {}
+
   template <class Make>
   std::shared_ptr<const T> get(const svg::Offer* offer, Make make) {
-    if (auto alive = made_[offer].lock()) return alive;
-    const std::shared_ptr<const T> made = make();
-    made_[offer] = made;
+    std::shared_ptr<const T> made = made_[offer].lock();
+    if (!made) made_[offer] = made = make();
+    if (const auto kept = std::ranges::find(kept_, made); kept != kept_.end()) {
+      kept_.splice(kept_.end(), kept_, kept);
+      return made;
+    }
     bytes_ += bytesOf(*kept_.emplace_back(made));
-    for (; bytes_ > kKeptBytes; kept_.pop_front()) bytes_ -= bytesOf(*kept_.front());
+    for (; bytes_ > bound_; kept_.pop_front()) bytes_ -= bytesOf(*kept_.front());
     return made;
   }
 
  private:
   std::map<const svg::Offer*, std::weak_ptr<const T>> made_;
   std::list<std::shared_ptr<const T>> kept_;
-  size_t bytes_ = 0;
+  size_t bound_, bytes_ = 0;
 };
 
 /// Markup from outside the library, expanded. The nodes point into the file.
@@ -83,8 +90,8 @@ struct Library::Index {
   }
 
   svg::Sources sources;
-  Compiled<Layout> layouts;
-  Compiled<BitmapData> pictures;
+  Compiled<Layout> layouts{kKeptLayoutBytes};
+  Compiled<BitmapData> pictures{kKeptPictureBytes};
 };
 
 Library::Library(const std::string& folder) : index_(std::make_unique<Index>(folder)) {}
