@@ -14,6 +14,9 @@ namespace rt {
 namespace {
 
 constexpr double kLongestSide = 16000;
+/// The rasteriser's scratch surfaces are as large as what it is asked for, so more than this is drawn in
+/// bands.
+constexpr double kMostBandPixels = 9e5;
 
 std::atomic<std::uint64_t> lastSerial;
 
@@ -41,6 +44,21 @@ Artwork transformed(const Artwork& artwork, const Matrix& transform, const Rect&
                           attribute("width", {own.width}) + attribute("height", {own.height}) +
                           " overflow='visible'" + artwork.svg.substr(root.size()) + "</g></svg>";
   return {svg, box, 0};
+}
+
+/// Draws those pixels of the art under `toPixels`.
+void renderPart(const Artwork& artwork, const Matrix& toPixels, const PixelBox& part, cairo_t* cairo) {
+  const bool turned = toPixels.b != 0 || toPixels.c != 0;
+  const bool whole = part == PixelBox::around(toPixels.apply(artwork.box));
+  clipTo(cairo, part.rect());
+  cairo_matrix_t untransformed;
+  cairo_get_matrix(cairo, &untransformed);
+  transform(cairo, toPixels);
+  // An upright box is cut by the surface's own edges, which leaves no seam between pictures that abut.
+  if (turned) clipTo(cairo, artwork.box);
+  if (whole && !turned && toPixels.a > 0 && toPixels.d > 0) return artwork.paint({cairo});
+  cairo_set_matrix(cairo, &untransformed);
+  transformed(artwork, toPixels, part.rect()).paint({cairo});
 }
 
 /// The part of a surface that is not transparent.
@@ -107,21 +125,12 @@ Raster::Raster(const Artwork& artwork, const Matrix& toDevice, double mostPixels
     return;
   }
   const Surface drawn = makeSurface(box_.width(), box_.height());
-  {
+  const int bands = toInt(std::ceil(box_.area() / kMostBandPixels));
+  for (int i = 0; i < bands; ++i) {
+    const auto top = [&](int band) { return box_.top + box_.height() * band / bands; };
     const Context cairo(cairo_create(drawn.get()));
     cairo_translate(cairo.get(), -box_.left, -box_.top);
-    cairo_matrix_t untransformed;
-    cairo_get_matrix(cairo.get(), &untransformed);
-    transform(cairo.get(), toPixels_);
-    // An upright box is cut by the surface's own edges, which leaves no seam between pictures that abut.
-    const bool turned = toPixels_.b != 0 || toPixels_.c != 0;
-    if (turned) clipTo(cairo.get(), artwork.box);
-    if (turned || toPixels_.a < 0 || toPixels_.d < 0) {
-      cairo_set_matrix(cairo.get(), &untransformed);
-      transformed(artwork, toPixels_, box_.rect()).paint({cairo.get()});
-    } else {
-      artwork.paint({cairo.get()});
-    }
+    renderPart(artwork, toPixels_, {box_.left, top(i), box_.right, top(i + 1)}, cairo.get());
   }
   cairo_surface_flush(drawn.get());
   const PixelBox inked = inkedPart(drawn.get());

@@ -189,6 +189,19 @@ TEST_F(RendererTest, CoveredArtIsThereOnceItIsUncovered) {
   }
 }
 
+TEST_F(RendererTest, LargeArtHasNoSeams) {
+  show(
+      "<rect width='640' height='1120' fill='#000'/><g opacity='.5' fill='#FFF'><rect width='99' "
+      "height='1120'/>"
+      "<rect x='50' width='99' height='1120'/></g>",
+      1280, 2240);
+  draw();
+  for (int y = 0; y < height; ++y) {
+    ASSERT_LE(channelDistance(at(150, y), 0x808080), 1) << y;
+    ASSERT_EQ(at(298, y), 0u) << y;
+  }
+}
+
 /// 100 x 100, in two colours.
 RasterCache::Source flag(std::uint64_t hash) {
   return std::make_shared<Artwork>(
