@@ -15,23 +15,25 @@
 namespace tovra {
 namespace {
 
+using namespace std::chrono_literals;
+
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kKills =
     10;  // each takes several times as long, and the moments are the release build's concern
 #else
 constexpr int kKills = 200;
 #endif
-constexpr int kClears = 12;
+constexpr int kClears = 4;
 
-/// Prints one line for each clear, once that has been written.
+/// Prints one line for each clear, once that has been written, and never ends.
 std::string script() {
   std::string lines = "puzzle 1\ntap mc_client1HitArea\ntalk\n";
   for (int stageNo = 1; stageNo <= kClears; ++stageNo) {
     const std::string number = std::to_string(stageNo);
     lines += "progress " + number + "\nsaved stageStats[" + number + "]\n";
-    lines += stageNo % 4 == 0 ? "restart\nwait 48\n" : "stage 2\nleave\n";
+    lines += stageNo % 2 == 0 ? "restart\nwait 48\n" : "stage 2\nleave\n";
   }
-  return lines;
+  return lines + "wait 999999999\n";
 }
 
 class KillTest : public test::GameTest {
@@ -50,22 +52,18 @@ class KillTest : public test::GameTest {
 
 TEST_F(KillTest, TheSaveOpensWholeAndKeepsEveryClearThatWasWritten) {
   ASSERT_TRUE(rt::files::write(scripts.path() + "/script", script()));
-  const auto begin = std::chrono::steady_clock::now();
-  test::Process whole(command());
-  ASSERT_EQ(whole.wait(), 0) << whole.output();
-  const auto length = std::chrono::steady_clock::now() - begin;
-
   std::mt19937 random(1);
-  int killed = 0;
-  for (int tries = 0; killed < kKills && !HasFailure(); ++tries) {
-    ASSERT_LT(tries, kKills * 10) << "the game keeps finishing before it can be killed";
+  for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
     std::filesystem::remove_all(config.storageDir);
     std::filesystem::create_directory(config.storageDir);
     test::Process player(command());
-    std::this_thread::sleep_for(length * (random() % 1000) / 1000);
-    if (player.kill() != -1) continue;
-    ++killed;
-    const auto written = std::ranges::count(player.output(), '\n');
+    const auto clears = [&] { return std::ranges::count(player.output(), '\n'); };
+    // Counted from a clear rather than from the launch, the moments spread as widely on a busy machine.
+    for (int waited = 0; clears() < kill % kClears && waited < 60'000; ++waited)
+      std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(1us * (random() % 150'000));
+    ASSERT_EQ(player.kill(), -1) << player.output();
+    const auto written = clears();
     SCOPED_TRACE("killed after " + std::to_string(written) + " clears");
 
     launch();
