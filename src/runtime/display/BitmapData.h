@@ -29,8 +29,8 @@ class BitmapData : public Drawable {
   std::uint32_t pixel(int x, int y) const;
   void setPixel(int x, int y, std::uint32_t argb);
   void fill(std::uint32_t argb);
-  /// The threshold stamp: lays `stamp` with its top left corner at (x, y), and writes `argb` under each of its
-  /// pixels whose alpha is above `alphaThreshold`. What falls outside the picture is dropped.
+  /// The threshold stamp: lays `stamp` with its top left corner at (x, y), and writes `argb` under each of
+  /// its pixels whose alpha is above `alphaThreshold`. What falls outside the picture is dropped.
   void stamp(const BitmapData& stamp, int x, int y, std::uint32_t argb, int alphaThreshold = 0);
 
   Rect bounds() const override;
