@@ -18,7 +18,6 @@ void checkAll(Findings& findings) {
   checkLibrary(findings);
   checkSoundsInCode("src/game", findings);
   for (const story::Stage& stage : story::load("assets")) {
-    if (stage.script.sections.empty()) continue;
     try {
       checkArt(stage, findings);
       checkText(stage, findings);
