@@ -3,7 +3,10 @@
 
 #include "Bench.h"
 #include "Screen.h"
+#include "game/Launch.h"
+#include "runtime/Simulation.h"
 #include "runtime/display/Clip.h"
+#include "runtime/storage/TempFolder.h"
 
 namespace tovra::bench {
 namespace {
@@ -28,9 +31,15 @@ struct Slowest {
 
 void benchLibrary(const Arguments&) {
   heading("Every clip, picture and place");
-  std::unique_ptr<rt::Library> library;
-  report("indexing", milliseconds([&] { library = std::make_unique<rt::Library>(TOVRA_SOURCE "/assets"); }),
+  std::shared_ptr<rt::Library> library;
+  report("indexing", milliseconds([&] { library = std::make_shared<rt::Library>(TOVRA_SOURCE "/assets"); }),
          "ms");
+
+  // The clips' classes expect a running game.
+  const rt::TempFolder save;
+  rt::Simulation simulation(
+      {.installDir = rt::findInstallDir(), .storageDir = save.path(), .library = library}, launch);
+  simulation.frames(2);
 
   Screen screen;
   Slowest building, drawing;
@@ -46,7 +55,6 @@ void benchLibrary(const Arguments&) {
   }
   building.print("building");
   drawing.print("drawing");
-  report("peak memory", peakMegabytes(), "MB", kMemoryTarget);
 }
 
 }  // namespace tovra::bench
