@@ -6,6 +6,7 @@
 #include "game/data/Tables.h"
 #include "game/shell/Main.h"
 #include "game/shell/Shortcuts.h"
+#include "game/toolkit/Tutility.h"
 
 namespace tovra {
 namespace {
@@ -47,11 +48,6 @@ void open(rt::Clip& panel) {
   panel.gotoAndPlay(1);
 }
 
-void putAway(rt::Clip& panel) {
-  panel.hide();
-  panel.gotoAndStop(1);
-}
-
 bool hasClosed(const rt::Clip& panel) { return panel.visible() && panel.currentLabel() == "CLOSE_END"; }
 
 }  // namespace
@@ -74,9 +70,9 @@ void TutorialPop::tutoOpen() {
     closeButton(key).setChildInputEnabled(false);
     onTap(closeButton(key), [this, key] { buttonFlg = key; });
   }
-  for (const HeldLesson& lesson : kHeldLessons) putAway(clip(lesson.panel));
-  putAway(kakudaiPanel);
-  putAway(historyPanel);
+  for (const HeldLesson& lesson : kHeldLessons) Tutility::hideAndRewind(clip(lesson.panel));
+  Tutility::hideAndRewind(kakudaiPanel);
+  Tutility::hideAndRewind(historyPanel);
   swipePanel.hide();
   // These two point at the slots, which keep to the top of a tall screen. Their words keep to its bottom,
   // clear of the zoom view's buttons.

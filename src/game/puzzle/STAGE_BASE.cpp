@@ -7,22 +7,11 @@
 #include "game/data/Tables.h"
 #include "game/puzzle/ShineHintManager.h"
 #include "game/shell/Main.h"
+#include "game/toolkit/Tutility.h"
 #include "runtime/core/Numbers.h"
 
 namespace tovra {
 namespace {
-
-void rest(rt::Clip* clip) {
-  if (!clip) return;
-  clip->hide();
-  clip->gotoAndStop(1);
-}
-
-void showAndPlay(rt::Clip* clip, std::string_view label) {
-  if (!clip) return;
-  clip->show();
-  clip->gotoAndPlay(label);
-}
 
 int firstNumber(std::string_view text) { return rt::toInt(text.substr(0, text.find('_'))); }
 
@@ -69,7 +58,7 @@ void STAGE_BASE::checkAllSetMC() {
     });
   });
   if (darkMask_) darkMask_->setChildInputEnabled(false);
-  rest(darkMask_);
+  if (darkMask_) Tutility::hideAndRewind(*darkMask_);
 }
 
 void STAGE_BASE::bindTalker(Character who, int code) {
@@ -167,7 +156,7 @@ void STAGE_BASE::mcAllHide() {
   changeAllDispTalkRelationMC(false);
   poses.hideAll();
   kakudaiHitAreas.setAllVisible(false);
-  rest(kakeraMC);
+  if (kakeraMC) Tutility::hideAndRewind(*kakeraMC);
   const Phases table = phases();
   for (const Phase& phase :
        {table.story, table.puzzle, table.puzzle2, table.revisit.value_or(Phase{}), table.epilogue,
@@ -208,8 +197,12 @@ void STAGE_BASE::clientFadeHide(std::string_view text) { fadeClient(poses, &Stag
 void STAGE_BASE::hostFadeHide(std::string_view pose) { poses.fadeOut(Host, firstNumber(pose)); }
 void STAGE_BASE::hostFadeDelayDisp(std::string_view pose) { poses.fadeLaterTo(Host, firstNumber(pose)); }
 
-void STAGE_BASE::kakeraAnimStart() { showAndPlay(kakeraMC, "FALL_START"); }
-void STAGE_BASE::startDarkMask() { showAndPlay(darkMask_, "ANIM_START"); }
+void STAGE_BASE::kakeraAnimStart() {
+  if (kakeraMC) Tutility::showAndPlay(*kakeraMC, "FALL_START");
+}
+void STAGE_BASE::startDarkMask() {
+  if (darkMask_) Tutility::showAndPlay(*darkMask_, "ANIM_START");
+}
 
 void STAGE_BASE::shineHintShow() {
   shineHintAreas.each([](int, rt::Clip& clip) {

@@ -38,8 +38,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
   bool play_loop() override {
     if (highBalloons.visible() && highBalloons.currentLabel() == "ANIM_END") {
       highBalloons.hide();
-      lowBalloons.show();
-      lowBalloons.gotoAndPlay("ANIM_START");
+      Tutility::showAndPlay(lowBalloons, "ANIM_START");
       animFlg = true;
     }
     if (animFlg && lowBalloons.currentLabel() == "ANIM_END") {

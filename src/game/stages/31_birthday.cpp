@@ -34,16 +34,14 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   /// The plate is on the cake: over it goes.
   void stopStageObj() override {
     dishMC.hide();
-    cakeMC2.show();
-    cakeMC2.gotoAndPlay("ANIM_START");
+    Tutility::showAndPlay(cakeMC2, "ANIM_START");
     setTappable(false);
   }
 
   bool play_loop() override {
     if (cakeMC2.visible() && cakeMC2.currentLabel() == "ANIM_END") {
       cakeMC2.hide();
-      cakeMC1.show();
-      cakeMC1.gotoAndPlay("ANIM_START");
+      Tutility::showAndPlay(cakeMC1, "ANIM_START");
       animFlg = true;
     }
     if (animFlg && cakeMC1.currentLabel() == "ANIM_END") {

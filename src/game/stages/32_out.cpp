@@ -99,8 +99,7 @@ class KAKUDAI_OUT_2 : public Lock {
       trueLampMC.show();
       return onSolved();
     }
-    falseLampMC.show();
-    falseLampMC.gotoAndPlay("ANIM_START");
+    Tutility::showAndPlay(falseLampMC, "ANIM_START");
     gimmicReset();
     setButtonsEnabled(false);
     playSE("SE_MISS_LOW");

@@ -73,8 +73,7 @@ class KAKUDAI_NEKO06_2 : public KAKUDAI_BASE {
     sounded_ = false;
     verdict_.clip("mc_true").setVisible(right_);
     verdict_.clip("mc_false").setVisible(!right_);
-    verdict_.show();
-    verdict_.gotoAndPlay("ANIM_START");
+    Tutility::showAndPlay(verdict_, "ANIM_START");
     notifyParentGimmicAnim = 1;
     state_ = State::STAT_ANSER;
   }

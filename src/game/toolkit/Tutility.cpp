@@ -65,6 +65,16 @@ bool fadeTo(rt::DisplayObject& mc, double alpha, double step) {
   return mc.alpha() == alpha;
 }
 
+void showAndPlay(rt::Clip& mc, std::string_view label) {
+  mc.show();
+  mc.gotoAndPlay(label);
+}
+
+void hideAndRewind(rt::Clip& mc) {
+  mc.hide();
+  mc.gotoAndStop(1);
+}
+
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize) {
   constexpr int kSmallestFont = 14;
   rt::TextFormat format = field.format();

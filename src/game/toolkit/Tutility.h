@@ -32,6 +32,10 @@ void mcNextFrame(rt::Clip& mc);
 /// One step of a fade to that alpha; true when it has arrived.
 bool fadeTo(rt::DisplayObject& mc, double alpha, double step);
 
+void showAndPlay(rt::Clip& mc, std::string_view label);
+/// Hides a clip and stops it on frame 1.
+void hideAndRewind(rt::Clip& mc);
+
 /// Makes a one-line text smaller, from `fullSize` down, until it fits its field.
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize);
 

@@ -47,8 +47,7 @@ void SelectPin::showLook(rt::Clip& look, const std::string& thumbnail) {
 
 void SelectPin::setClearAnim() {
   if (!isCleared(game().saveDataManager->getStageStat(stageNo_))) return;
-  clearMark.show();
-  clearMark.gotoAndPlay("ANIM_START");
+  Tutility::showAndPlay(clearMark, "ANIM_START");
 }
 
 void SelectPin::setClearMoveAnim() {

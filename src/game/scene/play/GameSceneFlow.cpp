@@ -111,8 +111,7 @@ void GameScene::stepBeginning() {
     case STAT_BEGIN_FADE_OUT:
       game().adManager->showFooter();
       if (entry_ == Entry::Story) {
-        screen_.titleCall.show();
-        screen_.titleCall.gotoAndPlay("FADE_START");
+        Tutility::showAndPlay(screen_.titleCall, "FADE_START");
         changeSceneStat(STAT_SCENARIO_TITLE_CALL);
       } else if (liftBeginFade()) {
         changeSceneStat(STAT_SCENARIO_START_DELAY);

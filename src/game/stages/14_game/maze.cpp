@@ -119,8 +119,7 @@ class KAKUDAI_GAME_4 : public Lock {
 
   void onSolved() override {
     gameScreen.hide();
-    clearScreen.show();
-    clearScreen.gotoAndPlay("ANIM_START");
+    Tutility::showAndPlay(clearScreen, "ANIM_START");
     playSE("SE_GAME_CLEAR");
     setButtonsEnabled(false);
     notifyParenResetButton = false;

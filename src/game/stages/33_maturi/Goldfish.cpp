@@ -117,8 +117,7 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   void awaitTalk() {
     if (lastTalk == kWelcome) {
       if (!std::exchange(pro().notifyGimmicStart, 0)) return;
-      tutorial.show();
-      tutorial.gotoAndPlay("OPEN_START");
+      Tutility::showAndPlay(tutorial, "OPEN_START");
       sceneState = STAT_TUTO;
     } else if (std::exchange(lastTalk == kWon ? pro().MATURI_CLEAR : pro().MATURI_RESTART, 0)) {
       black.start();
@@ -167,8 +166,7 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   void showCatch() {
     playSE("SE_KINGYO_TURI");
     getStr.setPosition(poi.x(), poi.y() - kCaptionRise);
-    getStr.show();
-    getStr.gotoAndPlay("ANIM_START");
+    Tutility::showAndPlay(getStr, "ANIM_START");
     if (fishGetNum >= kKeyShowsAt && !key.visible()) {
       key.show();
       key.gotoAndPlay(1);

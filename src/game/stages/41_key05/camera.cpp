@@ -9,11 +9,6 @@ namespace {
 
 enum Button { BUTTON_NONE = 0, BUTTON_PHOTO = 1, BUTTON_LINE = 2, BUTTON_NEXT = 3 };
 
-void showAndPlay(rt::Clip& clip) {
-  clip.show();
-  clip.gotoAndPlay("ANIM_START");
-}
-
 void putAway(rt::Clip& clip) {
   clip.hide();
   clip.gotoAndStop("ANIM_START");
@@ -34,14 +29,14 @@ class GIMMIC_KEY05_3 : public GIMMIC_BASE {
     const Button button = std::exchange(latched, BUTTON_NONE);
     if (sceneState == STAT_START && button == BUTTON_PHOTO) {
       sceneState = STAT_PHOTO;
-      showAndPlay(flash);
+      Tutility::showAndPlay(flash, "ANIM_START");
       playSE("SE_CAMERA");
     } else if (sceneState == STAT_PHOTO && (flash.reached("ANIM_MID") || !flash.visible())) {
       sceneState = STAT_LINE;
       showNextPhoto();
     } else if (sceneState == STAT_LINE && button == BUTTON_LINE && !flash.visible()) {
       sceneState = STAT_NEXT;
-      showAndPlay(screens[titlePhotoNum]->clip("lineMC"));
+      Tutility::showAndPlay(screens[titlePhotoNum]->clip("lineMC"), "ANIM_START");
       playSE("SE_STAGEOPEN_LIGHT");
     } else if (sceneState == STAT_NEXT && button == BUTTON_NEXT) {
       moveOn();
@@ -135,7 +130,7 @@ class KAKUDAI_KEY05_5 : public KAKUDAI_BASE {
       camera.onNext();
     } else if (!nextFade.visible()) {
       nextPending = true;
-      showAndPlay(nextFade);
+      Tutility::showAndPlay(nextFade, "ANIM_START");
     }
   }
 
