@@ -1,5 +1,6 @@
 // The words that look at the save. They read the database file, so they see only what has been written.
 #include "drive/Words.h"
+#include "game/save/DataIkouPop.h"
 #include "game/save/MySqlLite.h"
 #include "game/save/OneSQL.h"
 #include "game/save/SaveCodec.h"
@@ -42,9 +43,27 @@ void expectSaved(Driver&, const Arguments& arguments) {
   if (found != arguments[1]) throw Failure(arguments[0] + " is " + found);
 }
 
+/// Nothing in the game opens the receive panel, so this does, and then receives there as a player would.
+void receive(Driver& driver, const Arguments& arguments) {
+  DataIkouPop::show();
+  if (!Target("top_in/torikomuBtn").shown())
+    throw Failure("a save is being moved, so nothing can be received");
+  for (const Arguments& step : std::initializer_list<Arguments>{{"tap", "torikomuBtn"},
+                                                                {"tap", "input_mc/savekey_txt"},
+                                                                {"type", arguments[0]},
+                                                                {"tap", "input_mc/rand_id_txt"},
+                                                                {"type", arguments[1]},
+                                                                {"tap", "jusinBtn"}}) {
+    driver.run(step);
+  }
+  driver.waitFor("an answer", [] { return !Target("tushinchu").shown(); });
+  driver.print(Target("jusin2_in").shown() ? "received" : "refused");
+}
+
 const Word kWords[] = {
     {"saved", "KEY", saved},
     {"expect-saved", "KEY VALUE", expectSaved},
+    {"receive", "KEY CODE", receive},
 };
 
 }  // namespace

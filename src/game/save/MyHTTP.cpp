@@ -32,7 +32,7 @@ bool MyHTTP::start(const rt::HttpRequest& request, Callback callback) {
   if (is_setuzokuchu()) return false;
   callback_ = std::move(callback);
   loader_.load(request, [this](const rt::HttpResponse& response) {
-    if (!response.completed()) return finish(Status::Error, "error");
+    if (!response.completed() || response.body.size() > longestReply_) return finish(Status::Error, "error");
     finish(Status::Complete, "complete", response.body);
   });
   timeout_.start(kTimeoutMilliseconds, [this] { finish(Status::Timeout, "timeout"); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "runtime/core/Scheduler.h"
@@ -19,8 +20,9 @@ class MyHTTP {
 
   static constexpr int kTimeoutMilliseconds = 5000;
 
-  /// `origin` is the scheme and the host.
-  explicit MyHTTP(std::string origin) : origin_(std::move(origin)) {}
+  /// `origin` is the scheme and the host. A longer reply than `longestReply` counts as an error, unread.
+  explicit MyHTTP(std::string origin, std::size_t longestReply = std::numeric_limits<std::size_t>::max())
+      : origin_(std::move(origin)), longestReply_(longestReply) {}
 
   /// A POST, or a GET. While a request is under way they send nothing, never call back, and give false.
   bool _request(const std::string& url_usiro, const rt::UrlVariables& req_para, Callback call_func);
@@ -40,6 +42,7 @@ class MyHTTP {
   void finish(Status status, const std::string& statusName, const std::string& body = "");
 
   std::string origin_;
+  std::size_t longestReply_;
   Callback callback_;
   rt::HttpLoader loader_;
   rt::Timer timeout_;

@@ -37,8 +37,7 @@ MySqlLite::MySqlLite(const std::string& appPrefix, std::shared_ptr<OneSQL> oneSQ
 MySqlLite::~MySqlLite() = default;
 
 void MySqlLite::load() {
-  oneSQL_->execute("CREATE TABLE IF NOT EXISTS " + table_ +
-                   " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+  oneSQL_->execute(oneSQL_->createSaveTable);
   oneSQL_->selectAction("select * from " + table_);
   while (const auto row = oneSQL_->fetchRow()) {
     const SaveValue value = SaveCodec::decode({row->text("type"), row->text("value")});

@@ -68,7 +68,9 @@ OneSQL::OneSQL(const std::string& appPrefix, const std::vector<std::string>& cop
       dbFileTmp(dbFile + "tmp"),
       dbFileBackup(folder + appPrefix + "DB_BACKUP.db"),
       dbMster(rt::app().storage().installPath(appPrefix + "DB_Master.db")),
-      saveTable("etc_data_" + appPrefix) {
+      saveTable("etc_data_" + appPrefix),
+      createSaveTable("CREATE TABLE IF NOT EXISTS " + saveTable +
+                      " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))") {
   if (getSpaceSIze() < kRequiredFreeBytes) {
     disp_err_pop(SaveErrorTexts::lowSpace(getSpaceSIze()));
   } else if (!createsMaster() && !rt::files::exists(dbMster)) {

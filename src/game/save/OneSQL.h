@@ -41,8 +41,8 @@ class OneSQL {
   /// Paths: the save's folder, the live save, a received one before it is installed, the backup and the
   /// shipped master.
   const std::string folder, dbFile, dbFileTmp, dbFileBackup, dbMster;
-  /// The table that makes a database a save of this app.
-  const std::string saveTable;
+  /// The table that makes a database a save of this app, and the statement that makes it if it is missing.
+  const std::string saveTable, createSaveTable;
 
   ErrorState openErrFlg() const { return openErrFlg_; }
   bool writable() const { return openErrFlg_ == ErrorState::Usable && connIns; }

@@ -1,6 +1,9 @@
 #include "game/save/SaveTransfer.h"
 
+#include <algorithm>
+
 #include "game/save/OneSQL.h"
+#include "game/save/ReceivedSave.h"
 #include "game/shell/Main.h"
 #include "game/toolkit/MyUtil.h"
 #include "runtime/App.h"
@@ -22,12 +25,22 @@ constexpr char kFetchPage[] = "ikou_ver2/save_get.php";
 constexpr char kCheckPage[] = "ikou_ver2/save_check.php?";
 constexpr char kCompletePage[] = "ikou_ver2/save_comp.php?";
 
+/// The fetch's reply holds a save in Base64, which a form may spell with three characters to a letter.
+constexpr std::size_t kLongestReply = 3 * ((received::kLargestSave + 2) / 3 * 4) + (4 << 10);
+
 bool succeeded(Reply reply) {
   return rt::toInt(reply.get("as_stat")) == static_cast<int>(MyHTTP::Status::Complete) &&
          reply.get("res_stat") == "ok";
 }
 
 Ticket ticketOf(Reply reply) { return {reply.get("savekey"), reply.get("rand_id")}; }
+
+/// A sender's upload holds the key under which it was sent.
+bool isSentUnder(const rt::SqlRows& rows, const std::string& savekey) {
+  return !savekey.empty() && std::ranges::any_of(rows, [&](const rt::SqlRow& row) {
+    return row.text("key") == "savekey" && row.text("value") == savekey;
+  });
+}
 
 rt::UrlVariables form(const Ticket& ticket) {
   return {{"savekey", ticket.savekey}, {"rand_id", ticket.rand_id}, {"app_id", std::to_string(Main::appID)}};
@@ -50,7 +63,7 @@ std::string newUserId() {
 }  // namespace
 
 SaveTransfer::SaveTransfer(MySqlLite& store)
-    : store_(store), files_(store.oneSQL()), myHTTP_(rt::app().hosts().portal) {}
+    : store_(store), files_(store.oneSQL()), myHTTP_(rt::app().hosts().portal, kLongestReply) {}
 
 void SaveTransfer::storeTicket(const Ticket& ticket) {
   store_.data["savekey"] = ticket.savekey;
@@ -95,7 +108,7 @@ void SaveTransfer::receive(const Ticket& ticket, MySqlLite::ResultCallback done)
     done(ok);
   };
   myHTTP_._request(kFetchPage, form(ticket), [this, finish](Reply reply) {
-    if (!succeeded(reply) || !files_.refreshBackup()) return finish(false);
+    if (!succeeded(reply)) return finish(false);
     check(ticketOf(reply), reply.get("jsonStr"), finish);
   });
 }
@@ -103,26 +116,19 @@ void SaveTransfer::receive(const Ticket& ticket, MySqlLite::ResultCallback done)
 void SaveTransfer::check(const Ticket& ticket, const std::string& base64,
                          const MySqlLite::ResultCallback& done) {
   const auto received = rt::base64::decode(base64);
-  if (!received || !rt::files::write(files_.dbFileTmp, *received)) return done(false);
+  const auto rows = received ? received::rowsOf(*received, files_.dbFileTmp, files_.saveTable) : std::nullopt;
+  if (!rows || !isSentUnder(*rows, ticket.savekey)) return done(false);
   const auto written = rt::files::read(files_.dbFileTmp);
-  if (!written || !isSaveSentUnder(ticket.savekey)) return done(false);
+  // What the game installs is its own database, with only the rows of the one that came.
+  if (!written || !received::rewrite(files_.dbFileTmp, files_.createSaveTable, files_.saveTable, *rows)) {
+    return done(false);
+  }
 
   myHTTP_._request(kCheckPage, form(ticket, *written), [this, ticket, done](Reply reply) {
     if (!succeeded(reply) || !install()) return done(false);
     myHTTP_._request(kCompletePage, form(ticket), [](Reply) {});
     done(true);
   });
-}
-
-bool SaveTransfer::isSaveSentUnder(const std::string& savekey) const {
-  if (savekey.empty() || !files_.holdsSave(files_.dbFileTmp)) return false;
-  try {
-    rt::Database received(files_.dbFileTmp, rt::Database::Mode::ReadOnly);
-    const auto rows = received.execute("select * from " + files_.saveTable + " WHERE KEY = 'savekey'");
-    return !rows.empty() && rows[0].text("value") == savekey;
-  } catch (const rt::SqlError&) {
-    return false;
-  }
 }
 
 bool SaveTransfer::install() {

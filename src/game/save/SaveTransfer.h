@@ -28,7 +28,6 @@ class SaveTransfer {
   void storeTicket(const Ticket& ticket);
   void upload(const Ticket& ticket, const MySqlLite::SendCallback& done);
   void check(const Ticket& ticket, const std::string& base64, const MySqlLite::ResultCallback& done);
-  bool isSaveSentUnder(const std::string& savekey) const;
   bool install();
 
   MySqlLite& store_;

@@ -1,7 +1,10 @@
 #include "game/save/FakePortal.h"
 #include "game/save/MyHTTP.h"
 #include "game/save/StoreTest.h"
+#include "game/shell/Main.h"
 #include "runtime/storage/Base64.h"
+#include "runtime/storage/Database.h"
+#include "runtime/storage/TempFolder.h"
 #include "support/LoopbackServer.h"
 
 namespace tovra::test {
@@ -145,6 +148,87 @@ TEST_F(TransferTest, NoFailedReceiveHarmsTheSave) {
   }
   portal.kept = good;
   EXPECT_TRUE(receive());
+}
+
+/// A database made by these statements, as an upload would hold it.
+std::string databaseOf(const std::vector<std::string>& statements) {
+  const rt::TempFolder folder;
+  const std::string path = folder.path() + "/upload.db";
+  for (const std::string& statement : statements)
+    rt::Database(path, rt::Database::Mode::Create).execute(statement);
+  return rt::files::read(path).value();
+}
+
+const std::vector<std::string> kSentSave = {
+    "CREATE TABLE etc_data_tovra (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))",
+    "INSERT INTO etc_data_tovra VALUES ('savekey', 'AB12cd34', 'P'), ('owner', 'sender', 'P')"};
+
+std::vector<std::string> sentSaveAnd(std::vector<std::string> more) {
+  more.insert(more.begin(), kSentSave.begin(), kSentSave.end());
+  return more;
+}
+
+TEST_F(TransferTest, TheReceivePanelInstallsOnlyThePlainSavesThatAreSent) {
+  std::optional<std::string> fetchReply;  ///< in place of the portal's
+  LoopbackServer loopback([&](const rt::HttpRequest& request) {
+    if (fetchReply && FakePortal::pageOf(request) == "save_get.php")
+      return rt::HttpResponse{200, *fetchReply};
+    return portal.answer(request);
+  });
+  config.http = rt::makeNetworkTransport();
+  config.hosts.portal = loopback.url();
+  launch();
+  frames(96);
+  // The backup is behind the save, so a copy over either would show.
+  game().so->data["owner"] = "receiver";
+  game().so->flush();
+  const std::string save = bytesOf(kDatabase), backup = bytesOf(kBackup);
+  ASSERT_NE(save, backup);
+
+  std::string damaged = databaseOf(kSentSave);
+  damaged.replace(4096, 16, std::string(16, '\xff'));
+  const std::pair<std::string, std::string> refused[] = {
+      {"a view in its place", databaseOf({"CREATE TABLE rows (key TEXT, value TEXT, type TEXT)",
+                                          "INSERT INTO rows VALUES ('savekey', 'AB12cd34', 'P')",
+                                          "CREATE VIEW etc_data_tovra AS SELECT * FROM rows"})},
+      {"a trigger", databaseOf(sentSaveAnd({"CREATE TRIGGER wipe AFTER UPDATE ON etc_data_tovra "
+                                            "BEGIN DELETE FROM etc_data_tovra; END"}))},
+      {"write-ahead logging", databaseOf(sentSaveAnd({"PRAGMA journal_mode = WAL"}))},
+      {"another table", databaseOf(sentSaveAnd({"CREATE TABLE notes (text)"}))},
+      {"an index", databaseOf(sentSaveAnd({"CREATE INDEX by_value ON etc_data_tovra (value)"}))},
+      {"a fourth column", databaseOf({"CREATE TABLE etc_data_tovra (key PRIMARY KEY, value, type, note)",
+                                      "INSERT INTO etc_data_tovra VALUES ('savekey', 'AB12cd34', 'P', '')"})},
+      {"damage", damaged},
+      {"no database", "<html>not found</html>"},
+      {"20 MB", databaseOf(sentSaveAnd({"INSERT INTO etc_data_tovra VALUES "
+                                        "('more', hex(zeroblob(7500000)), 'P')"}))},
+  };
+  const auto expectRefused = [&](const std::string& why) {
+    SCOPED_TRACE(why);
+    EXPECT_EQ(play("receive AB12cd34 5678"), "refused\n");
+    play("expect jusin_in/ng_mc\n expect !SaveErrorPanel");
+    EXPECT_EQ(bytesOf(kDatabase), save);
+    EXPECT_EQ(bytesOf(kBackup), backup);
+    EXPECT_EQ(bytesOf(kTemporary), "no file");
+  };
+  for (const auto& [why, file] : refused) {
+    portal.kept = rt::base64::encode(file);
+    expectRefused(why);
+  }
+  for (const std::string reply : {"", "res_stat=ok&savekey=AB12cd34&rand_id=5678"}) {
+    fetchReply = reply;
+    expectRefused("the reply " + reply);
+  }
+  fetchReply.reset();
+
+  // The game writes a file of its own, in its own journal mode, with the rows alone.
+  portal.kept = rt::base64::encode(databaseOf(sentSaveAnd({"PRAGMA user_version = 7"})));
+  EXPECT_EQ(play("receive AB12cd34 5678"), "received\n");
+  ASSERT_TRUE(runUntil([&] { return !app().http().busy(); }));
+  EXPECT_EQ(sql(kDatabase, "PRAGMA user_version")[0].text("user_version"), "0");
+  EXPECT_EQ(bytesOf(kDatabase).substr(18, 2), std::string("\1\1", 2));
+  EXPECT_EQ(rowIn(kBackup, "owner"), "receiver");
+  play("restart\n wait 96\n expect-saved owner sender");
 }
 
 TEST_F(TransferTest, ABusyStoreRefusesAtOnceAndFinishesWhatItBegan) {
