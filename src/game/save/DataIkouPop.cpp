@@ -37,6 +37,10 @@ void paste(rt::TextField& field) { field.setText(rt::app().device().clipboard())
 DataIkouPop::DataIkouPop(const rt::Layout& layout) : Clip(layout) { field("umeume").hide(); }
 
 void DataIkouPop::show() {
+  if (instance && instance->playsOn_ && !store().torikomiSaikidou &&
+      store().data.get("dataikou").toInt() == 1) {
+    return;
+  }
   if (!instance) {
     const auto made = rt::make<DataIkouPop>("DataIkouMC");
     rt::app().keep(made);
@@ -72,6 +76,7 @@ void DataIkouPop::addHandlers() {
   onTap(sousin_in, "sendBtn", [this] { send(); });
   onTap(sousin2_in, "canBtn", [this] { withdraw(); });
   onTap(sousin2_in, "contactButton", [] { SysUtil::openContact(); });
+  onTap(unanswered_mc, "asobuBtn", [this] { playOn(); });
   onTap(send_ok_mc, "copyBtn", [this] { copyStored("savekey", send_ok_mc.clip("copyMC")); });
   onTap(send_ok_mc, "copyBtn2", [this] { copyStored("rand_id", send_ok_mc.clip("copyMC2")); });
   onTap(input_mc, "haritukeBtn", [this] { paste(input_mc.field("savekey_txt")); });
@@ -101,9 +106,9 @@ void DataIkouPop::showReceive() {
   input_mc.field("rand_id_txt").setText("");
 }
 
-void DataIkouPop::showFailure(rt::Clip& panel) {
+void DataIkouPop::showFailure(rt::Clip& notice) {
   tushinchu.hide();
-  panel.clip("ng_mc").show();
+  notice.show();
 }
 
 void DataIkouPop::send() {
@@ -116,7 +121,7 @@ void DataIkouPop::send() {
 }
 
 void DataIkouPop::send_res(bool ok, const std::string& savekey, const std::string& rand_id) {
-  if (!ok) return showFailure(sousin_in);
+  if (!ok) return showFailure(sousin_in.clip("ng_mc"));
   showTicket(savekey, rand_id);
   store().data["dataikou"] = 1;
   store().flush();
@@ -124,15 +129,24 @@ void DataIkouPop::send_res(bool ok, const std::string& savekey, const std::strin
 
 void DataIkouPop::withdraw() {
   tushinchu.show();
-  store().sendSaveCan(stored("savekey"), stored("rand_id"), [this](bool ok) { send_can_res(ok); });
+  for (const char* notice : {"ng_mc", "ng_mc2"}) sousin2_in.clip(notice).hide();
+  store().sendSaveCan(stored("savekey"), stored("rand_id"),
+                      std::bind_front(&DataIkouPop::send_can_res, this));
 }
 
-void DataIkouPop::send_can_res(bool ok) {
-  if (!ok) return showFailure(sousin2_in);
+void DataIkouPop::send_can_res(MySqlLite::Withdrawal outcome) {
+  using enum MySqlLite::Withdrawal;
+  if (outcome == Unanswered) return showFailure(unanswered_mc);
+  if (outcome == Refused) return showFailure(sousin2_in.clip("ng_mc"));
   store().data["dataikou"] = 0;
   store().data["savekey"] = "";
   store().flush();
   turnTo(sousin_in);
+}
+
+void DataIkouPop::playOn() {
+  playsOn_ = true;
+  close();
 }
 
 void DataIkouPop::receive() {
@@ -153,7 +167,7 @@ void DataIkouPop::receive() {
 }
 
 void DataIkouPop::send_get_res(bool ok) {
-  if (!ok) return showFailure(jusin_in);
+  if (!ok) return showFailure(jusin_in.clip("ng_mc"));
   turnTo(jusin2_in);
 }
 

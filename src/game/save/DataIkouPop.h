@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/save/MySqlLite.h"
 #include "runtime/display/Clip.h"
 
 namespace tovra {
@@ -29,10 +30,12 @@ class DataIkouPop : public rt::Clip {
   void send();
   void send_res(bool ok, const std::string& savekey, const std::string& rand_id);
   void withdraw();
-  void send_can_res(bool ok);
+  void send_can_res(MySqlLite::Withdrawal outcome);
+  /// Where no portal answers, the sent save cannot be withdrawn, and need not hold up play for this run.
+  void playOn();
   void receive();
   void send_get_res(bool ok);
-  void showFailure(rt::Clip& panel);
+  void showFailure(rt::Clip& notice);
 
   rt::Clip& top_in = clip("top_in");          ///< send or receive?
   rt::Clip& sousin_in = clip("sousin_in");    ///< send
@@ -41,7 +44,9 @@ class DataIkouPop : public rt::Clip {
   rt::Clip& jusin2_in = clip("jusin2_in");    ///< received: please restart
   rt::Clip& tushinchu = clip("tushinchu");    ///< covers the buttons while a request runs
   rt::Clip& send_ok_mc = sousin2_in.clip("send_ok_mc");
+  rt::Clip& unanswered_mc = sousin2_in.clip("ng_mc2");
   rt::Clip& input_mc = jusin_in.clip("input_mc");
+  bool playsOn_ = false;
 };
 
 }  // namespace tovra

@@ -83,7 +83,8 @@ SaveTransfer& MySqlLite::transfer() {
 
 void MySqlLite::sendSaveData(SendCallback res_func) { transfer().send(std::move(res_func)); }
 
-void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id, ResultCallback res_func) {
+void MySqlLite::sendSaveCan(const std::string& savekey, const std::string& rand_id,
+                            WithdrawCallback res_func) {
   transfer().cancel({savekey, rand_id}, std::move(res_func));
 }
 

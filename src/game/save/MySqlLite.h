@@ -22,6 +22,9 @@ class MySqlLite {
  public:
   using SendCallback = std::function<void(bool ok, const std::string& savekey, const std::string& rand_id)>;
   using ResultCallback = std::function<void(bool ok)>;
+  /// Unanswered: no portal replied as one, so the sent save may still wait there.
+  enum class Withdrawal { Done, Refused, Unanswered };
+  using WithdrawCallback = std::function<void(Withdrawal outcome)>;
 
   /// Opens the store of that prefix, or gives the one that is open. It closes with its last holder.
   /// `copyTables` are created, empty, after their namesakes in the master database. On Android, `SD_PATH`
@@ -45,7 +48,7 @@ class MySqlLite {
   /// The save transfer. Each operation calls back exactly once; one that is refused because another is
   /// under way does so at once, with a failure.
   void sendSaveData(SendCallback res_func);
-  void sendSaveCan(const std::string& savekey, const std::string& rand_id, ResultCallback res_func);
+  void sendSaveCan(const std::string& savekey, const std::string& rand_id, WithdrawCallback res_func);
   void getSaveData(const std::string& savekey, const std::string& rand_id, ResultCallback res_func);
 
   /// The back end: files, connections and plain SQL.

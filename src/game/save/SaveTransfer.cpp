@@ -28,10 +28,13 @@ constexpr char kCompletePage[] = "ikou_ver2/save_comp.php?";
 /// The fetch's reply holds a save in Base64, which a form may spell with three characters to a letter.
 constexpr std::size_t kLongestReply = 3 * ((received::kLargestSave + 2) / 3 * 4) + (4 << 10);
 
-bool succeeded(Reply reply) {
+/// Not a page that is missing, nor a host that is no portal.
+bool answeredAsPortal(Reply reply) {
   return rt::toInt(reply.get("as_stat")) == static_cast<int>(MyHTTP::Status::Complete) &&
-         reply.get("res_stat") == "ok";
+         reply.has("res_stat");
 }
+
+bool succeeded(Reply reply) { return answeredAsPortal(reply) && reply.get("res_stat") == "ok"; }
 
 Ticket ticketOf(Reply reply) { return {reply.get("savekey"), reply.get("rand_id")}; }
 
@@ -96,9 +99,12 @@ void SaveTransfer::upload(const Ticket& ticket, const MySqlLite::SendCallback& d
   });
 }
 
-void SaveTransfer::cancel(const Ticket& ticket, MySqlLite::ResultCallback done) {
-  if (refuses()) return done(false);
-  myHTTP_._request(kCancelPage, form(ticket), [done](Reply reply) { done(succeeded(reply)); });
+void SaveTransfer::cancel(const Ticket& ticket, MySqlLite::WithdrawCallback done) {
+  using enum MySqlLite::Withdrawal;
+  if (refuses()) return done(Refused);
+  myHTTP_._request(kCancelPage, form(ticket), [done](Reply reply) {
+    done(succeeded(reply) ? Done : answeredAsPortal(reply) ? Refused : Unanswered);
+  });
 }
 
 void SaveTransfer::receive(const Ticket& ticket, MySqlLite::ResultCallback done) {

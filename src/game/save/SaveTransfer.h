@@ -20,7 +20,7 @@ class SaveTransfer {
   explicit SaveTransfer(MySqlLite& store);
 
   void send(MySqlLite::SendCallback done);
-  void cancel(const Ticket& ticket, MySqlLite::ResultCallback done);
+  void cancel(const Ticket& ticket, MySqlLite::WithdrawCallback done);
   void receive(const Ticket& ticket, MySqlLite::ResultCallback done);
 
  private:

@@ -49,7 +49,7 @@ TEST_F(DataIkouPopTest, ASentSaveHoldsTheGameUntilItIsWithdrawn) {
                                   "&qv_user_id=" + rowIn(kDatabase, "qv_user_id")));
 
   portal.failingPage = "save_can.php";
-  play("tap canBtn\n expect sousin2_in/ng_mc\n expect-saved dataikou 1");
+  play("tap canBtn\n expect sousin2_in/ng_mc\n expect !asobuBtn\n expect-saved dataikou 1");
   portal.failingPage.clear();
   play(R"(tap canBtn
           expect-saved dataikou 0
@@ -59,6 +59,32 @@ TEST_F(DataIkouPopTest, ASentSaveHoldsTheGameUntilItIsWithdrawn) {
           expect !DataIkouMC)");
   launchAndSettle();
   play("expect !DataIkouMC");
+}
+
+TEST_F(DataIkouPopTest, WhereNoPortalAnswersASentSaveHoldsUpPlayOnlyUntilThePlayerGoesOn) {
+  send();
+  const std::pair<const char*, std::optional<rt::HttpResponse>> noPortal[] = {
+      {"a missing page", rt::HttpResponse{404, "<title>404 Not Found</title>"}},
+      {"no network", rt::HttpResponse::failed(rt::HttpResponse::Failure::Io, "offline")},
+      {"silence", std::nullopt}};
+  for (const auto& [why, reply] : noPortal) {
+    SCOPED_TRACE(why);
+    server = [reply](const rt::HttpRequest&) { return reply; };
+    launchAndSettle();
+    play(R"(tap canBtn
+            until !tushinchu 130
+            expect !sousin2_in/ng_mc
+            expect sousin2_in/ng_mc2
+            tap asobuBtn
+            expect !DataIkouMC
+            expect-saved dataikou 1)");
+    game().sceneController->toScene(SceneClass::SelectScene);
+    frames(96);
+    play("expect SelectScene\n expect !DataIkouMC");
+  }
+  server = [this](const rt::HttpRequest& request) { return portal.answer(request); };
+  launchAndSettle();
+  play("expect-text AB12cd34 sousin2_in\n tap canBtn\n expect-saved dataikou 0");
 }
 
 TEST_F(DataIkouPopTest, TheOverlayCoversTheButtonsUntilASendFails) {

@@ -239,7 +239,9 @@ TEST_F(TransferTest, ABusyStoreRefusesAtOnceAndFinishesWhatItBegan) {
   };
   store->sendSaveData(note('a'));
   store->sendSaveData(note('b'));
-  store->sendSaveCan("key", "code", note('c'));
+  store->sendSaveCan("key", "code", [&](MySqlLite::Withdrawal outcome) {
+    note('c')(outcome == MySqlLite::Withdrawal::Done);
+  });
   store->getSaveData("key", "code", note('d'));
   frames(10);
   EXPECT_EQ(answers, "b-c-d-a+");
