@@ -64,8 +64,10 @@ bool rewrite(const std::string& path, const std::string& createTable, const std:
   if (!rt::files::remove(path) || !rt::files::remove(path + "-journal")) return false;
   try {
     rt::Database fresh(path, Mode::Create);
-    fresh.execute(createTable);
+    // A draft, which is copied whole when it is installed.
+    fresh.execute("PRAGMA synchronous = OFF");
     fresh.begin();
+    fresh.execute(createTable);
     rt::Statement insert = fresh.prepare("INSERT INTO " + table + " (key, value, type) VALUES (?, ?, ?)");
     for (const rt::SqlRow& row : rows)
       insert.bind(0, row["key"]).bind(1, row["value"]).bind(2, row["type"]).run();
