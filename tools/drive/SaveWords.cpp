@@ -1,4 +1,5 @@
-// The words that look at the save. They read the database file, so they see only what has been written.
+// The words that look at the save, which read the database file and so see only what has been written, and
+// one that receives a save from the portal.
 #include "drive/Words.h"
 #include "game/save/DataIkouPop.h"
 #include "game/save/MySqlLite.h"

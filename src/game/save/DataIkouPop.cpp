@@ -37,6 +37,7 @@ void paste(rt::TextField& field) { field.setText(rt::app().device().clipboard())
 DataIkouPop::DataIkouPop(const rt::Layout& layout) : Clip(layout) { field("umeume").hide(); }
 
 void DataIkouPop::show() {
+  // The player chose to play on where no portal answered.
   if (instance && instance->playsOn_ && !store().torikomiSaikidou &&
       store().data.get("dataikou").toInt() == 1) {
     return;
