@@ -1,5 +1,6 @@
 #include "runtime/storage/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,10 +22,32 @@ std::optional<struct stat> statusOf(const std::string& path) {
   return status;
 }
 
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
 bool writeToDisk(const std::string& path, std::string_view bytes) {
-  const File file(std::fopen(path.c_str(), "wbe"));
-  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-         std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && written;
+}
+
+/// A rename lasts through a power cut only once the folder that holds the name is on the disk too. Some file
+/// systems cannot sync a folder; there the rename is as lasting as they make it.
+void syncFolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -53,9 +76,12 @@ std::optional<std::string> read(const std::string& path) {
 
 bool write(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".part";
-  if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-  remove(draft);
-  return false;
+  if (!writeToDisk(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    remove(draft);
+    return false;
+  }
+  syncFolderOf(path);
+  return true;
 }
 
 bool copy(const std::string& from, const std::string& to) {
