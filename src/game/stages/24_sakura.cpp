@@ -97,12 +97,17 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
 
-/// A knob that turns by an eighth at each tap. One tap during a turn is kept for when it ends.
+/// A knob that turns by an eighth at each tap. One tap during a turn is kept for when it ends; while it
+/// waits the knob stands dimmed, and a further tap is answered with a dull click and not counted.
 class GIMMIC_SAKURA : public GIMMIC_BASE {
  public:
   using GIMMIC_BASE::GIMMIC_BASE;
 
-  void onTap(int /*key*/) override { tapped_ = true; }
+  void onTap(int /*key*/) override {
+    if (tapped_) return playSE("SE_KATI_MODOSU");
+    tapped_ = true;
+    if (turn_.isMoving()) setAlpha(kWaitingAlpha);
+  }
 
   /// True while the knob is at rest.
   bool play_loop() override {
@@ -111,6 +116,7 @@ class GIMMIC_SAKURA : public GIMMIC_BASE {
       return false;
     }
     if (!std::exchange(tapped_, false)) return true;
+    setAlpha(1);
     playSE("SE_DIAL");
     turn_.moveRotationSet(*this, kTurnDegrees);
     return false;
@@ -125,6 +131,7 @@ class GIMMIC_SAKURA : public GIMMIC_BASE {
 
  private:
   static constexpr double kTurnDegrees = 45;
+  static constexpr double kWaitingAlpha = 0.55;
 
   MyMove turn_;
   bool tapped_ = false;
