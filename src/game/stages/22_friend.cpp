@@ -48,6 +48,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
       playSE("SE_OMIKUJI");
     }
     if (omikujiAnimFlg) playFalseAnim();
+    shakeLines_.setVisible(omikujiAnimFlg);
     if (tapNum >= kShakes && !itemFlg) showStick();
     return KAKUDAI_BASE::play_loop();
   }
@@ -75,6 +76,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
   rt::Clip& standing_ = clip("mc_kuji_1");
   rt::Clip& lifted_ = clip("mc_kuji_2");
   rt::Clip& stick_ = lifted_.clip("mc_stick");
+  rt::Clip& shakeLines_ = lifted_.clip("mc_shakeLines");  ///< only while it rattles: lifting is no shake
   int tapNum = 0, animDeray = 0;
   size_t animCnt = 0;
   bool omikujiAnimFlg = false;
