@@ -19,6 +19,17 @@ class STAGE_JELLY : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
+
+  /// The shut till goes when its ticket is taken, and shows the open one that it covered.
+  bool play_loop() override {
+    const bool busy = STAGE_BASE::play_loop();
+    openTill_.setVisible(inPuzzle() && !shutTill_.visible());
+    return busy;
+  }
+
+ private:
+  rt::Clip& openTill_ = clip("mc_obj1");
+  rt::Clip& shutTill_ = clip("mc_item3Lying");
 };
 RT_CLIP_CLASS(STAGE_JELLY);
 
