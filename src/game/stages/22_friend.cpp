@@ -20,6 +20,16 @@ class STAGE_FRIEND : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
+
+  /// The stone box takes the ball in its close-up, which a drop on it in the room opens.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == kBall) openZoomForDrop(kStoneBox, obj);
+    return false;
+  }
+
+ private:
+  static constexpr int kStoneBox = 3;
 };
 RT_CLIP_CLASS(STAGE_FRIEND);
 

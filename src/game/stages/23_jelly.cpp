@@ -27,7 +27,16 @@ class STAGE_JELLY : public STAGE_BASE {
     return busy;
   }
 
+  /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == kTicketNo) openZoomForDrop(kCounter, obj);
+    return false;
+  }
+
  private:
+  static constexpr int kTicketNo = 3, kCounter = 3;
+
   rt::Clip& openTill_ = clip("mc_obj1");
   rt::Clip& shutTill_ = clip("mc_item3Lying");
 };

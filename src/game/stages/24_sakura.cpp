@@ -38,6 +38,17 @@ class STAGE_SAKURA : public STAGE_BASE {
     STAGE_BASE::checkAllSetMC();
     pro().setMergeItemVec(ITEM_CUP, ITEM_STICK, ITEM_HISYAKU);
   }
+
+  /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == ITEM_TOWEL || itemNo == ITEM_SAKURA || itemNo == ITEM_HISYAKU || itemNo == ITEM_OYU)
+      openZoomForDrop(kTeaSet, obj);
+    return false;
+  }
+
+ private:
+  static constexpr int kTeaSet = 3;
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
 
