@@ -64,9 +64,15 @@ class KAKUDAI_SAKURA_3 : public FindView {
     onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
   }
 
-  /// Only the handkerchief and the ladle have drop areas.
+  /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!FindView::isHitTestItem(itemNo, obj)) return false;
+    if (!FindView::isHitTestItem(itemNo, obj)) {
+      const rt::Clip* cup = kakudaiHitAreas[kCup];
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && dropsAllowed() && cup && cup->visible() &&
+          droppedOn(cup, obj))
+        dispKakudai(kCup);
+      return false;
+    }
     swipeItemHitAreaHide(itemNo);
     if (itemNo == ITEM_TOWEL) {
       towel_.show();
@@ -78,6 +84,8 @@ class KAKUDAI_SAKURA_3 : public FindView {
   }
 
  private:
+  static constexpr int kCup = 4;
+
   rt::Clip& towel_ = closeMC->clip("mc_towel");
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_3);
