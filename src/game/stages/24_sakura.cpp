@@ -39,6 +39,12 @@ class STAGE_SAKURA : public STAGE_BASE {
     pro().setMergeItemVec(ITEM_CUP, ITEM_STICK, ITEM_HISYAKU);
   }
 
+  /// The kettle's close-up has been left with its lid off: so it stands in the room too.
+  void stopStageObj() override {
+    nodateMC.clip("mc_kettleLid").hide();
+    nodateMC.clip("mc_kettleOpen").show();
+  }
+
   /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
@@ -49,6 +55,8 @@ class STAGE_SAKURA : public STAGE_BASE {
 
  private:
   static constexpr int kTeaSet = 3;
+
+  rt::Clip& nodateMC = clip("mc_nodate");
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
 
@@ -62,6 +70,12 @@ class KAKUDAI_SAKURA_3 : public FindView {
     towel_.hide();
     swipeItemHitAreaView(ITEM_TOWEL);
     onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
+  }
+
+  /// The lid is off: the room's kettle shows it once the player leaves.
+  void hakoRepair() override {
+    FindView::hakoRepair();
+    notifyParentStopObj = kNoZoomArea;
   }
 
   /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up.
@@ -85,6 +99,9 @@ class KAKUDAI_SAKURA_3 : public FindView {
 
  private:
   static constexpr int kCup = 4;
+  /// The pop-up is to tell the scene when it closes, but no zoom area to retire: the scene has none for the
+  /// cup.
+  static constexpr int kNoZoomArea = kCup;
 
   rt::Clip& towel_ = closeMC->clip("mc_towel");
 };
