@@ -18,6 +18,7 @@ constexpr double kKakeraHoldSeconds = 1.5;
 RT_CLIP_CLASS(KAKUDAI_BASE);
 
 void KAKUDAI_BASE::checkPrearrangedItems() {
+  tovra::setVisible(unlockedMC, false);
   if (kakeraMC) {
     kakeraMC->gotoAndStop(1);
     kakeraMC->hide();
@@ -63,9 +64,14 @@ void KAKUDAI_BASE::dispReset() {
 void KAKUDAI_BASE::showBox(bool open) {
   tovra::setVisible(openMC, open);
   tovra::setVisible(closeMC, !open);
+  tovra::setVisible(unlockedMC, false);
 }
 
 void KAKUDAI_BASE::hakoOpen() {
+  if (unlockedMC && closeMC && closeMC->visible()) {
+    closeMC->hide();
+    unlockedMC->show();
+  }
   waitFrames(STAT_OPEN, framesIn(kOpenSeconds));
   notifyParentClearEffectStartFlg = 1;
   Tutility::toEnabled(*this, false);

@@ -117,6 +117,9 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
 
   rt::Clip* const openMC = findClip("mc_open");
   rt::Clip* const closeMC = findClip("mc_close");
+  /// The shut box with its lock showing the answer, if drawn: it stands in for `mc_close` while the box
+  /// opens.
+  rt::Clip* const unlockedMC = findClip("mc_unlocked");
   rt::Clip* const kakeraMC = findClip("mc_kakera");
   const OptionalClips kakudaiHitAreas{this, "mc_kakudai#HitArea"};
   const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};

@@ -122,6 +122,13 @@ bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
   return target && target->hitTestObject(obj);
 }
 
+bool STAGE_BASE::openZoomForDrop(int zoomNo, const rt::DisplayObject& obj) {
+  const rt::Clip* area = kakudaiHitAreas[zoomNo];
+  if (!inPuzzle() || !area || !area->visible() || !area->hitTestObject(obj)) return false;
+  kakudaiFlg = zoomNo;
+  return true;
+}
+
 void STAGE_BASE::scenario1Deployment() { deploy(STAT_SCENARIO_1, phases().story); }
 void STAGE_BASE::scenarioNazotoki2Deployment() { deploy(STAT_SCENARIO_NAZOTOKI, phases().puzzle2); }
 void STAGE_BASE::scenario2Deployment() { deploy(STAT_SCENARIO_2, phases().epilogue); }

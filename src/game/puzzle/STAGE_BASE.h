@@ -124,6 +124,9 @@ class STAGE_BASE : public rt::Clip {
   void itemGetAreaDisp(int no) { itemGetAreas.setVisible(no, true); }
   void itemGetAreaTrue(int no) { itemGetAreas.setInput(no, true); }
   void itemGetAreaFalse(int no) { itemGetAreas.setInput(no, false); }
+  /// For an item that only a close-up takes: let go over that close-up's zoom area in the puzzle, it opens
+  /// the close-up and stays in the slots. True if it did.
+  bool openZoomForDrop(int zoomNo, const rt::DisplayObject& obj);
 
   int buttonFlg = 0;
   int kakudaiFlg = 0;  ///< the zoom area last tapped; a stage may take it or change it before the base's step

@@ -20,6 +20,16 @@ class STAGE_FRIEND : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
+
+  /// The stone box takes the ball in its close-up, which a drop on it in the room opens.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == kBall) openZoomForDrop(kStoneBox, obj);
+    return false;
+  }
+
+ private:
+  static constexpr int kStoneBox = 3;
 };
 RT_CLIP_CLASS(STAGE_FRIEND);
 
@@ -48,6 +58,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
       playSE("SE_OMIKUJI");
     }
     if (omikujiAnimFlg) playFalseAnim();
+    shakeLines_.setVisible(omikujiAnimFlg);
     if (tapNum >= kShakes && !itemFlg) showStick();
     return KAKUDAI_BASE::play_loop();
   }
@@ -75,6 +86,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
   rt::Clip& standing_ = clip("mc_kuji_1");
   rt::Clip& lifted_ = clip("mc_kuji_2");
   rt::Clip& stick_ = lifted_.clip("mc_stick");
+  rt::Clip& shakeLines_ = lifted_.clip("mc_shakeLines");  ///< only while it rattles: lifting is no shake
   int tapNum = 0, animDeray = 0;
   size_t animCnt = 0;
   bool omikujiAnimFlg = false;

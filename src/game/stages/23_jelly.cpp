@@ -19,8 +19,49 @@ class STAGE_JELLY : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
+
+  /// The till's close-up has been left with the box open: the room's till stands open from now on.
+  void stopStageObj() override { tillOpened_ = true; }
+
+  bool play_loop() override {
+    const bool busy = STAGE_BASE::play_loop();
+    if (inPuzzle()) shutTill_.setVisible(!tillOpened_);
+    openTill_.setVisible(inPuzzle() && tillOpened_);
+    return busy;
+  }
+
+  /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == kTicketNo) openZoomForDrop(kCounter, obj);
+    return false;
+  }
+
+ private:
+  static constexpr int kTicketNo = 3, kCounter = 3;
+
+  rt::Clip& shutTill_ = clip("mc_obj1");
+  rt::Clip& openTill_ = clip("mc_tillOpen");
+  bool tillOpened_ = false;
 };
 RT_CLIP_CLASS(STAGE_JELLY);
+
+/// The till. Once open, it has the room's till open too when the player leaves it.
+class KAKUDAI_JELLY_1 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    notifyParentStopObj = kNoZoomArea;
+  }
+
+ private:
+  /// The pop-up is to tell the scene when it closes, but no zoom area to retire: the scene has none of this
+  /// number.
+  static constexpr int kNoZoomArea = 2;
+};
+RT_CLIP_CLASS(KAKUDAI_JELLY_1);
 
 TOVRA_DIAL(GIMMIC_JELLY, "JELLY", 1, 9);
 

@@ -38,6 +38,25 @@ class STAGE_SAKURA : public STAGE_BASE {
     STAGE_BASE::checkAllSetMC();
     pro().setMergeItemVec(ITEM_CUP, ITEM_STICK, ITEM_HISYAKU);
   }
+
+  /// The kettle's close-up has been left with its lid off: so it stands in the room too.
+  void stopStageObj() override {
+    nodateMC.clip("mc_kettleLid").hide();
+    nodateMC.clip("mc_kettleOpen").show();
+  }
+
+  /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == ITEM_TOWEL || itemNo == ITEM_SAKURA || itemNo == ITEM_HISYAKU || itemNo == ITEM_OYU)
+      openZoomForDrop(kTeaSet, obj);
+    return false;
+  }
+
+ private:
+  static constexpr int kTeaSet = 3;
+
+  rt::Clip& nodateMC = clip("mc_nodate");
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
 
@@ -53,9 +72,21 @@ class KAKUDAI_SAKURA_3 : public FindView {
     onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
   }
 
-  /// Only the handkerchief and the ladle have drop areas.
+  /// The lid is off: the room's kettle shows it once the player leaves.
+  void hakoRepair() override {
+    FindView::hakoRepair();
+    notifyParentStopObj = kNoZoomArea;
+  }
+
+  /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!FindView::isHitTestItem(itemNo, obj)) return false;
+    if (!FindView::isHitTestItem(itemNo, obj)) {
+      const rt::Clip* cup = kakudaiHitAreas[kCup];
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && dropsAllowed() && cup && cup->visible() &&
+          droppedOn(cup, obj))
+        dispKakudai(kCup);
+      return false;
+    }
     swipeItemHitAreaHide(itemNo);
     if (itemNo == ITEM_TOWEL) {
       towel_.show();
@@ -67,6 +98,11 @@ class KAKUDAI_SAKURA_3 : public FindView {
   }
 
  private:
+  static constexpr int kCup = 4;
+  /// The pop-up is to tell the scene when it closes, but no zoom area to retire: the scene has none for the
+  /// cup.
+  static constexpr int kNoZoomArea = kCup;
+
   rt::Clip& towel_ = closeMC->clip("mc_towel");
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_3);
@@ -97,12 +133,17 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
 
-/// A knob that turns by an eighth at each tap. One tap during a turn is kept for when it ends.
+/// A knob that turns by an eighth at each tap. One tap during a turn is kept for when it ends; while it
+/// waits the knob stands dimmed, and a further tap is answered with a dull click and not counted.
 class GIMMIC_SAKURA : public GIMMIC_BASE {
  public:
   using GIMMIC_BASE::GIMMIC_BASE;
 
-  void onTap(int /*key*/) override { tapped_ = true; }
+  void onTap(int /*key*/) override {
+    if (tapped_) return playSE("SE_KATI_MODOSU");
+    tapped_ = true;
+    if (turn_.isMoving()) setAlpha(kWaitingAlpha);
+  }
 
   /// True while the knob is at rest.
   bool play_loop() override {
@@ -111,6 +152,7 @@ class GIMMIC_SAKURA : public GIMMIC_BASE {
       return false;
     }
     if (!std::exchange(tapped_, false)) return true;
+    setAlpha(1);
     playSE("SE_DIAL");
     turn_.moveRotationSet(*this, kTurnDegrees);
     return false;
@@ -125,6 +167,7 @@ class GIMMIC_SAKURA : public GIMMIC_BASE {
 
  private:
   static constexpr double kTurnDegrees = 45;
+  static constexpr double kWaitingAlpha = 0.55;
 
   MyMove turn_;
   bool tapped_ = false;
