@@ -1,6 +1,7 @@
 #include "support/LoopbackServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -72,12 +73,12 @@ struct LoopbackServer::State {
           stream.bytes, kType,
           [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
     } else {
-      reply.set_chunked_content_provider(
-          kType, [write, bytes = stream.bytes](std::size_t offset, httplib::DataSink& sink) {
-            if (offset < bytes) return write(offset, sink);
-            sink.done();
-            return true;
-          });
+      reply.set_content_provider(kType,
+                                 [write, bytes = stream.bytes](std::size_t offset, httplib::DataSink& sink) {
+                                   if (offset < bytes) return write(offset, sink);
+                                   sink.done();
+                                   return true;
+                                 });
     }
   }
 };
@@ -105,8 +106,15 @@ LoopbackServer::LoopbackServer(Handler handler, Security security, Streams strea
     state_->answer(asked, std::move(body), reply);
   });
 
+  int listening = -1;
+  server.set_socket_options([&listening](int socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
   const int port = server.bind_to_any_port("127.0.0.1");
   if (port < 0) throw std::runtime_error("cannot listen on 127.0.0.1");
+  // The library's queue of five would drop some connections of a page that fetches many files at once.
+  ::listen(listening, SOMAXCONN);
   state_->url = (secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();

@@ -23,7 +23,7 @@ class LoopbackServer {
   struct Stream {
     std::size_t bytes = 0;  ///< in all: `start`, then zeros
     std::string start;
-    bool announced = true;  ///< says its length beforehand, or else comes in chunks
+    bool announced = true;  ///< says its length beforehand, or else ends by closing the connection
     bool stalls = false;    ///< sends nothing after `start`, until the server closes
   };
   /// Runs on the server's thread, before the handler: a stream for the paths that it names.

@@ -154,7 +154,8 @@ TEST_F(WebViewTest, APagesPicturesShareABudgetOfBytesAndOneOfPixels) {
   }
 }
 
-/// An ad page of sixty pictures, of 30 MB each: every other one says so beforehand.
+/// Ad pages of sixty pictures: small ones, or on the hostile page ones of 30 MB, of which every other one
+/// says so beforehand.
 class HostilePageTest : public AppTest {
  protected:
   HostilePageTest() {
@@ -162,28 +163,36 @@ class HostilePageTest : public AppTest {
     start("");
   }
 
-  static rt::HttpResponse page(const rt::HttpRequest&) {
+  static rt::HttpResponse page(const rt::HttpRequest& request) {
     std::string html = "<title>t</title>";
-    for (int i = 0; i < 60; ++i) html += "<img src=/" + std::to_string(i) + ".png>";
+    for (int i = 0; i < 60; ++i) html += "<img src=" + request.url + "/" + std::to_string(i) + ".png>";
     return {200, html};
   }
   static std::optional<LoopbackServer::Stream> picture(const std::string& path) {
     if (!path.ends_with(".png")) return std::nullopt;
-    return {{.bytes = 30 << 20, .start = "\x89PNG\r\n\x1A\n", .announced = path[1] % 2 == 0}};
+    const bool huge = path.starts_with("/hostile/");
+    return {
+        {.bytes = huge ? 30u << 20 : 1000u, .start = "\x89PNG\r\n\x1A\n", .announced = path.back() % 2 == 0}};
+  }
+
+  /// How far it raises the most memory that the process has held.
+  std::size_t show(const std::string& path) {
+    rt::WebView view({100, 100, 200, 200});
+    std::vector<std::string> titles;
+    const auto listener = view.events.complete.connect([&] { titles.push_back(view.title()); });
+    const std::size_t before = peakBytes();
+    view.loadUrl(site.url() + path);
+    EXPECT_TRUE(runUntil([&] { return !titles.empty() && !app().http().busy(); }));
+    EXPECT_THAT(titles, ElementsAre("t"));
+    return peakBytes() - before;
   }
 
   LoopbackServer site{page, LoopbackServer::Security::None, picture};
 };
 
-TEST_F(HostilePageTest, TakesLittleMemory) {
-  rt::WebView view({100, 100, 200, 200});
-  std::vector<std::string> titles;
-  const auto listener = view.events.complete.connect([&] { titles.push_back(view.title()); });
-  const std::size_t before = peakBytes();
-  view.loadUrl(site.url() + "/page");
-  ASSERT_TRUE(runUntil([&] { return !titles.empty() && !app().http().busy(); }));
-  EXPECT_THAT(titles, ElementsAre("t"));
-  EXPECT_LT(peakBytes() - before, 50u << 20);
+TEST_F(HostilePageTest, TakesLittleMoreMemoryThanAPlainOne) {
+  show("/plain");  // first, so that what any page needs is held already
+  EXPECT_LT(show("/hostile"), 50u << 20);
 }
 
 TEST_F(WebViewTest, APageIsRenderedAfterTheFrameThatBringsItAndMayBeDroppedMeanwhile) {
