@@ -1,7 +1,10 @@
 #include "support/LoopbackServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -28,6 +31,8 @@ std::unique_ptr<httplib::Server> makeSelfSignedServer() {
 
 struct LoopbackServer::State {
   Handler handler;
+  Streams streams;
+  std::atomic<bool> closing = false;
   std::unique_ptr<httplib::Server> server;
   std::string url;
   std::thread thread;
@@ -42,17 +47,48 @@ struct LoopbackServer::State {
       const std::lock_guard lock(mutex);
       requests.push_back(request);
     }
+    if (const auto stream = streams ? streams(request.url) : std::nullopt) return send(*stream, reply);
     const rt::HttpResponse response = handler(request);
     reply.status = response.status;
     reply.set_content(response.body, "text/html; charset=utf-8");
     if (!response.url.empty()) reply.set_header("Location", response.url);
   }
+
+  void send(const Stream& stream, httplib::Response& reply) {
+    // Gives false once the client has hung up, or the stream has stalled until the server closes.
+    auto write = [this, stream](std::size_t offset, httplib::DataSink& sink) {
+      static const std::string zeros(64 << 10, '\0');
+      if (offset >= stream.start.size() && stream.stalls) {
+        while (!closing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+      }
+      const std::string_view piece = offset < stream.start.size()
+                                         ? std::string_view(stream.start).substr(offset)
+                                         : std::string_view(zeros).substr(0, stream.bytes - offset);
+      return sink.write(piece.data(), piece.size());
+    };
+    constexpr const char* kType = "application/octet-stream";
+    if (stream.announced) {
+      reply.set_content_provider(
+          stream.bytes, kType,
+          [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
+    } else {
+      reply.set_content_provider(kType,
+                                 [write, bytes = stream.bytes](std::size_t offset, httplib::DataSink& sink) {
+                                   if (offset < bytes) return write(offset, sink);
+                                   sink.done();
+                                   return true;
+                                 });
+    }
+  }
 };
 
-LoopbackServer::LoopbackServer(Handler handler, Security security) : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Handler handler, Security security, Streams streams)
+    : state_(std::make_unique<State>()) {
   ::setenv("no_proxy", "127.0.0.1", 1);
   const bool secure = security == Security::SelfSigned;
   state_->handler = std::move(handler);
+  state_->streams = std::move(streams);
   state_->server = secure ? makeSelfSignedServer() : std::make_unique<httplib::Server>();
   httplib::Server& server = *state_->server;
   server.set_keep_alive_max_count(1);
@@ -70,14 +106,22 @@ LoopbackServer::LoopbackServer(Handler handler, Security security) : state_(std:
     state_->answer(asked, std::move(body), reply);
   });
 
+  int listening = -1;
+  server.set_socket_options([&listening](int socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
   const int port = server.bind_to_any_port("127.0.0.1");
   if (port < 0) throw std::runtime_error("cannot listen on 127.0.0.1");
+  // The library's queue of five would drop some connections of a page that fetches many files at once.
+  ::listen(listening, SOMAXCONN);
   state_->url = (secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
+  state_->closing = true;
   state_->server->stop();
   state_->thread.join();
 }

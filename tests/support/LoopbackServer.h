@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,17 @@ class LoopbackServer {
 
   enum class Security { None, SelfSigned };
 
-  explicit LoopbackServer(Handler handler, Security security = Security::None);
+  /// A long reply that is made up as it is sent, as a hostile server would send it.
+  struct Stream {
+    std::size_t bytes = 0;  ///< in all: `start`, then zeros
+    std::string start;
+    bool announced = true;  ///< says its length beforehand, or else ends by closing the connection
+    bool stalls = false;    ///< sends nothing after `start`, until the server closes
+  };
+  /// Runs on the server's thread, before the handler: a stream for the paths that it names.
+  using Streams = std::function<std::optional<Stream>(const std::string& target)>;
+
+  explicit LoopbackServer(Handler handler, Security security = Security::None, Streams streams = {});
   ~LoopbackServer();
 
   /// "http://127.0.0.1:PORT".

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kNoStatus = -1;
 constexpr int kLargestRnd = 999;
+/// The portal answers in a few words. A longer reply is a failure, and is not held while it arrives.
+constexpr std::size_t kLongestReply = 64 << 10;
 
 }  // namespace
 
@@ -60,6 +62,7 @@ void ApiHelper::dispose() {
 void ApiHelper::attempt() {
   timeoutTimer_.start(timeoutMs_, [this] { fail("Timeout.", kNoStatus); });
   urlRequest_.url = url_;
+  urlRequest_.maxBytes = kLongestReply;
   if (isEnabledAddRnd_) {
     urlRequest_.url += url_.find('?') == std::string::npos ? "?rnd=" : "&rnd=";
     urlRequest_.url += std::to_string(MyUtil::xGetRandom(0, kLargestRnd));

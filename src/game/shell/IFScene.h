@@ -12,7 +12,7 @@ enum class SceneClass { None, TitleScene, SelectScene, GameScene };
 std::string_view nameOf(SceneClass sceneClass);
 
 /// A scene derives from `rt::Clip` too, and is registered with RT_CLIP_CLASS. One that is left before its
-/// `_start` gets none of these calls: the controller takes it apart itself.
+/// `_start` still gets `_remove` and `_delete`.
 class IFScene {
  public:
   virtual ~IFScene() = default;

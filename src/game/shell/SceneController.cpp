@@ -105,7 +105,7 @@ SceneController::Slot SceneController::retarget(Slot next) {
 void SceneController::leave(Slot slot) {
   if (!slot.clip) return;
   leaving_.push_back(slot);
-  if (slot.started) slot.scene()->_remove();
+  slot.scene()->_remove();
 }
 
 void SceneController::beginChange() {
@@ -158,10 +158,9 @@ void SceneController::swapScenes() {
 }
 
 void SceneController::deleteScene(const Slot& slot) {
-  // `_delete` undoes what `_start` built, so a scene that never started is taken apart from here.
-  if (slot.started) slot.scene()->_delete();
+  slot.scene()->_delete();
   main_.myClickManager->removeEventListenerAll(*slot.clip);
-  if (autoDelFlg || !slot.started) main_.mcInBmpDisposer->deleteDisplayObject(*slot.clip);
+  if (autoDelFlg) main_.mcInBmpDisposer->deleteDisplayObject(*slot.clip);
   slot.clip->removeFromParent();
   if (chudanScene_ == slot.scene()) chudanScene_ = nullptr;
 }

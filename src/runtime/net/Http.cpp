@@ -27,7 +27,9 @@ Connection LocalTransport::send(const HttpRequest& request, HttpCallback done) {
     auto response = server ? server(request) : HttpResponse::failed(HttpResponse::Failure::Io, "no network");
     if (!response) return;
     if (response->url.empty()) response->url = request.url;
-    done(*response);
+    const bool fits = response->body.size() <= request.maxBytes &&
+                      (!request.budget || request.budget->take(response->body.size()));
+    done(fits ? *response : HttpResponse::tooLong());
   });
 }
 

@@ -1,7 +1,10 @@
 // HTTP requests as the game makes them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/core/Signal.h"
@@ -10,11 +13,34 @@ namespace rt {
 
 enum class HttpMethod { Get, Post };
 
+/// Bytes that the replies to several requests draw on together, as they arrive. They are not given back, so
+/// it bounds all that those requests can bring in. For the app's thread only.
+class ByteBudget {
+ public:
+  explicit ByteBudget(std::size_t bytes) : left_(bytes) {}
+
+  std::size_t left() const { return left_; }
+  /// Takes nothing, and gives false, if fewer are left.
+  bool take(std::size_t bytes) {
+    if (bytes > left_) return false;
+    left_ -= bytes;
+    return true;
+  }
+
+ private:
+  std::size_t left_;
+};
+
 struct HttpRequest {
   std::string url;
   HttpMethod method = HttpMethod::Get;
   std::string body;  ///< of a POST
   std::string contentType = "application/x-www-form-urlencoded";
+  /// A longer reply fails as soon as it says that it is longer or grows longer, not once it has all come. The
+  /// transport has a cap of its own.
+  std::size_t maxBytes = SIZE_MAX;
+  /// If given, the reply takes its bytes from it as they come, and fails once there are not enough.
+  std::shared_ptr<ByteBudget> budget;
 };
 
 struct HttpResponse {
@@ -32,6 +58,7 @@ struct HttpResponse {
   static HttpResponse failed(Failure failure, std::string error) {
     return {0, "", failure, std::move(error)};
   }
+  static HttpResponse tooLong() { return failed(Failure::Io, "the reply is too long"); }
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;

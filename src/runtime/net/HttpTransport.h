@@ -24,7 +24,7 @@ class HttpTransport {
   virtual void poll() {}
 };
 
-/// Answers from a function, a moment later on the app's clock.
+/// Answers from a function, a moment later on the app's clock, and holds a reply to the request's limits.
 class LocalTransport : public HttpTransport {
  public:
   /// Giving no response leaves the request unanswered for ever.
@@ -40,7 +40,8 @@ class LocalTransport : public HttpTransport {
 
 inline constexpr std::size_t kMaxReplyBytes = 32 << 20;
 
-/// The real network. It verifies https, follows redirects, and fails a reply that is longer than the cap.
+/// The real network. It verifies https, follows redirects, and fails a reply as soon as it is longer than the
+/// cap or the request's limits.
 std::shared_ptr<HttpTransport> makeNetworkTransport(std::size_t maxReplyBytes = kMaxReplyBytes);
 
 }  // namespace rt

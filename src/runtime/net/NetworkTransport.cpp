@@ -1,6 +1,7 @@
 // HTTP over the real network, on libcurl's multi interface, driven from the app's own thread.
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -24,7 +25,10 @@ struct Multi {
 class Transfer {
  public:
   Transfer(std::shared_ptr<Multi> multi, const HttpRequest& request, std::size_t maxBytes, HttpCallback done)
-      : multi_(std::move(multi)), maxBytes_(maxBytes), done_(std::move(done)) {
+      : multi_(std::move(multi)),
+        maxBytes_(std::min(maxBytes, request.maxBytes)),
+        budget_(request.budget),
+        done_(std::move(done)) {
     const auto url = Url::parse(request.url);
     const bool secure = url && url->scheme == "https";
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
@@ -38,6 +42,10 @@ class Transfer {
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    // A reply that says beforehand that it is too long ends before its body comes. 0 would mean no limit.
+    const std::size_t mayCome = budget_ ? std::min(maxBytes_, budget_->left()) : maxBytes_;
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::max<std::size_t>(mayCome, 1)));
     if (request.method == HttpMethod::Post) attachBody(request);
     curl_multi_add_handle(multi_->handle, easy_);
     ++multi_->transfers;
@@ -61,9 +69,15 @@ class Transfer {
  private:
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    if (transfer.body_.size() + count > transfer.maxBytes_) return 0;
-    if (transfer.body_.size() > kLongReply) transfer.body_.reserve(transfer.maxBytes_);
-    transfer.body_.append(bytes, count);
+    std::string& body = transfer.body_;
+    if (body.size() + count > transfer.maxBytes_) return 0;
+    if (transfer.budget_ && !transfer.budget_->take(count)) return 0;
+    if (body.size() > kLongReply && body.capacity() < transfer.maxBytes_) {
+      body.reserve(transfer.budget_
+                       ? std::min(transfer.maxBytes_, body.size() + count + transfer.budget_->left())
+                       : transfer.maxBytes_);
+    }
+    body.append(bytes, count);
     return count;
   }
 
@@ -86,7 +100,8 @@ class Transfer {
     } else {
       const bool unsafe = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_UNSUPPORTED_PROTOCOL;
       response.failure = unsafe ? HttpResponse::Failure::Security : HttpResponse::Failure::Io;
-      response.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result);
+      const bool tooLong = result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED;
+      response.error = tooLong ? HttpResponse::tooLong().error : curl_easy_strerror(result);
     }
     return response;
   }
@@ -99,6 +114,7 @@ class Transfer {
 
   std::shared_ptr<Multi> multi_;
   std::size_t maxBytes_;
+  std::shared_ptr<ByteBudget> budget_;
   HttpCallback done_;
   CURL* easy_ = curl_easy_init();
   curl_slist* headers_ = nullptr;

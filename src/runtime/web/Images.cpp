@@ -2,6 +2,8 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -25,19 +27,20 @@ Surface toSurface(GdkPixbuf* pixbuf) {
 }
 
 /// A size of nothing makes the loader give up before it allocates.
-void refuseIfHuge(GdkPixbufLoader* loader, int width, int height, void*) {
-  if (std::int64_t{width} * height > kMostPixels) gdk_pixbuf_loader_set_size(loader, 0, 0);
+void refuseIfHuge(GdkPixbufLoader* loader, int width, int height, void* mostPixels) {
+  const std::int64_t most = std::min(kMostPixels, *static_cast<const std::int64_t*>(mostPixels));
+  if (std::int64_t{width} * height > most) gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
 }  // namespace
 
-Surface decodeImage(std::string_view bytes) {
+Surface decodeImage(std::string_view bytes, std::int64_t mostPixels) {
   const char* type = bytes.starts_with("\x89PNG") ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
   if (!type) return nullptr;
   const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
       gdk_pixbuf_loader_new_with_type(type, nullptr), g_object_unref);
   if (!loader) return nullptr;
-  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseIfHuge), nullptr);
+  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseIfHuge), &mostPixels);
   const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()),
                                                bytes.size(), nullptr);
   if (!gdk_pixbuf_loader_close(loader.get(), nullptr) || !written) return nullptr;

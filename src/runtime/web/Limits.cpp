@@ -22,7 +22,6 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t kMostPageBytes = 128 << 10;
 constexpr int kMostTags = 1500;
 constexpr int kDeepestNesting = 48;
 constexpr std::size_t kMostTextBytes = 24 << 10;

@@ -3,12 +3,16 @@
 
 #include <litehtml/litehtml.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
 
 namespace rt {
+
+/// The longest page that is laid out. A longer one is refused as it arrives.
+inline constexpr std::size_t kMostPageBytes = 128 << 10;
 
 class PageTooLarge : public std::runtime_error {
  public:

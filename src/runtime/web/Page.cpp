@@ -7,25 +7,32 @@
 #include "runtime/core/Background.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/web/Limits.h"
 
 namespace rt {
 namespace {
 
 constexpr std::size_t kMostFiles = 48;
-constexpr std::size_t kLargestFile = 2 << 20;
+/// Each file is refused as soon as it is known to be longer, and all of them together may take no more than
+/// this. Our own pages take 0.2 MB.
+constexpr std::size_t kLargestFile = 2 << 20, kMostFileBytes = 4 << 20;
 
 double screenScale() { return app().stage().toScreen().a; }
 
 }  // namespace
 
 Page::Page(const HttpResponse& document, const Rect& view, std::function<void(Page&)> onRendered)
-    : source_{.url = document.url, .view = view, .scale = screenScale()}, onRendered_(std::move(onRendered)) {
+    : source_{.url = document.url, .view = view, .scale = screenScale()},
+      onRendered_(std::move(onRendered)),
+      budget_(std::make_shared<ByteBudget>(kMostFileBytes)) {
   keep(document.url, document.body);
   render();
 }
 
+HttpRequest Page::request(const std::string& url) { return {.url = url, .maxBytes = kMostPageBytes}; }
+
 void Page::keep(const std::string& url, const std::string& body) {
-  if (body.size() <= kLargestFile) source_.files.emplace(url, std::make_shared<const std::string>(body));
+  source_.files.emplace(url, std::make_shared<const std::string>(body));
 }
 
 void Page::fit(const Rect& view) {
@@ -49,12 +56,13 @@ void Page::render() {
 }
 
 void Page::fetch(const std::string& url) {
-  if (loaders_.size() >= kMostFiles || loaders_.contains(url)) return;
-  loaders_[url].load({url}, [this, url](const HttpResponse& response) {
-    if (!response.completed() || response.status >= 400) return;
-    keep(url, response.body);
-    render();
-  });
+  if (loaders_.size() >= kMostFiles || loaders_.contains(url) || budget_->left() == 0) return;
+  loaders_[url].load({.url = url, .maxBytes = kLargestFile, .budget = budget_},
+                     [this, url](const HttpResponse& response) {
+                       if (!response.completed() || response.status >= 400) return;
+                       keep(url, response.body);
+                       render();
+                     });
 }
 
 void Page::paint(Canvas& canvas, double scroll, double alpha) const {

@@ -17,6 +17,9 @@ class Page {
   /// `onRendered` follows each attempt to render it, and may destroy the page.
   Page(const HttpResponse& document, const Rect& view, std::function<void(Page&)> onRendered);
 
+  /// How a page is asked for: a reply that is too long to lay out fails as it arrives.
+  static HttpRequest request(const std::string& url);
+
   /// False until an attempt has succeeded; what follows needs it. A later failure leaves the page as it was.
   bool rendered() const { return look_ != nullptr; }
   const std::string& url() const { return source_.url; }
@@ -39,6 +42,8 @@ class Page {
   std::function<void(Page&)> onRendered_;
   std::shared_ptr<const RenderedPage> look_;
   std::map<std::string, HttpLoader> loaders_;
+  /// Shared by all the files that the page fetches.
+  std::shared_ptr<ByteBudget> budget_;
   Connection rendering_;
 };
 

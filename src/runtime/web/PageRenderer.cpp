@@ -20,6 +20,8 @@ constexpr int kNarrowestViewport = 200, kWidestViewport = 2000;
 constexpr double kLongestPage = 20'000;
 constexpr double kMostPixels = 4 << 20, kLongestSurface = 32'000;
 constexpr int kPixelsDecodedPerStep = 8;
+/// The pictures of a page, decoded, take no more than its own picture. Our own pages take 0.3 M.
+constexpr std::int64_t kMostPicturePixels = 4 << 20;
 
 constexpr const char* kDefaultStyle = R"(
   html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, center, form, hr, pre, blockquote,
@@ -95,6 +97,7 @@ class Document final : private PagePainter {
   int viewportWidth_ = 0;  ///< in CSS pixels, if the page names one
   int imports_ = 0;
   std::map<std::string, Surface> images_;
+  std::int64_t picturePixels_ = 0;  ///< of those in `images_`
 };
 
 RenderedPage Document::render() {
@@ -166,9 +169,12 @@ void Document::import_css(std::string& text, const std::string& url, std::string
 cairo_surface_t* Document::imageAt(const std::string& url) {
   const auto [entry, isNew] = images_.try_emplace(url);
   Surface& image = entry->second;
-  if (const std::string* bytes = isNew ? file(url) : nullptr; bytes && (image = decodeImage(*bytes))) {
-    meter.spend(cairo_image_surface_get_width(image.get()) * cairo_image_surface_get_height(image.get()) /
-                kPixelsDecodedPerStep);
+  const std::string* bytes = isNew ? file(url) : nullptr;
+  if (bytes && (image = decodeImage(*bytes, kMostPicturePixels - picturePixels_))) {
+    const std::int64_t pixels = std::int64_t{cairo_image_surface_get_width(image.get())} *
+                                cairo_image_surface_get_height(image.get());
+    picturePixels_ += pixels;
+    meter.spend(pixels / kPixelsDecodedPerStep);
   }
   return image.get();
 }

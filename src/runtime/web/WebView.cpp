@@ -111,7 +111,7 @@ struct WebView::State : std::enable_shared_from_this<State> {
   }
 
   void follow(const std::string& url) {
-    if (!Url::parse(url)) return;
+    if (!Url::parse(url) || !events) return;
     const auto self = shared_from_this();
     Navigation navigation{url};
     events->locationChanging.emit(navigation);
@@ -120,7 +120,7 @@ struct WebView::State : std::enable_shared_from_this<State> {
 
   void load(const std::string& url) {
     coming.reset();
-    loader.load({url}, [this](const HttpResponse& response) { arrive(response); });
+    loader.load(Page::request(url), [this](const HttpResponse& response) { arrive(response); });
   }
 
   void arrive(const HttpResponse& response) {

@@ -44,7 +44,7 @@ TEST_F(ApiHelperTest, ASilentServerIsAskedAgainForEverWithFreshNumbers) {
   EXPECT_EQ(heard.back(), "reply  late\n");
 }
 
-TEST_F(ApiHelperTest, AnyCompletedLoadIsASuccessAndARefusalIsRetried) {
+TEST_F(ApiHelperTest, AnyCompletedLoadIsASuccessAndARefusalOrAHugeReplyIsRetried) {
   server = nullptr;
   api->setUrl("http://host/page?a=1", true, 10, 2, false);
   api->sendRequest();
@@ -56,6 +56,12 @@ TEST_F(ApiHelperTest, AnyCompletedLoadIsASuccessAndARefusalIsRetried) {
   pass(30'000);
   EXPECT_THAT(asked("/page"), ElementsAre("/page?a=1", "/page?a=1", "/page?a=1"));
   EXPECT_EQ(heard.back(), "reply broken");
+
+  server = [](const rt::HttpRequest&) { return rt::HttpResponse{200, std::string(1 << 20, 'x')}; };
+  heard.clear();
+  api->sendRequest();
+  pass(2100);
+  EXPECT_THAT(heard, ElementsAre("IOError: the reply is too long 0", "IOError: the reply is too long 1"));
 }
 
 TEST_F(ApiHelperTest, AbortingOrDisposingEndsEverything) {

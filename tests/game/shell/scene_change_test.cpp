@@ -64,14 +64,15 @@ TEST_F(SceneChangeTest, TheTitleStartsEarlyAndLaterChangesKeepTheirTimetable) {
   EXPECT_EQ(game().numChildren(), kSceneAndAdFrame);
 }
 
-TEST_F(SceneChangeTest, ASceneThatNeverStartedIsDroppedWithoutBeingTold) {
+TEST_F(SceneChangeTest, ASceneThatNeverStartedIsStillRemovedAndDeleted) {
   startAtTitle();
   scenes().toScene(TitleScene);
   scenes().toScene(SelectScene);
   frames(10);
   scenes().toScene(GameScene);
   frames(40);
-  EXPECT_EQ(log, (Log{"title remove", "title delete", "map new", "game new", "game start"}));
+  EXPECT_EQ(log, (Log{"title remove", "title delete", "map new", "map remove", "map delete", "game new",
+                      "game start"}));
   EXPECT_EQ(game().numChildren(), kSceneAndAdFrame);
 }
 

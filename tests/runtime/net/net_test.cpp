@@ -54,7 +54,17 @@ class HttpTest : public tovra::test::AppTest {
     return {404, "not here"};
   }
 
-  LoopbackServer site{answer};
+  /// Longer than the limit of the requests below, and than what their budget has left.
+  static std::optional<LoopbackServer::Stream> stream(const std::string& path) {
+    if (path == "/unannounced") return {{.bytes = 5000, .announced = false}};
+    if (path == "/unannounced-then-stall")
+      return {{.bytes = 5000, .start = std::string(2000, 'x'), .announced = false, .stalls = true}};
+    if (path == "/announced-then-stall") return {{.bytes = 1 << 30, .stalls = true}};
+    if (path == "/announced") return {{.bytes = 5000}};
+    return std::nullopt;
+  }
+
+  LoopbackServer site{answer, LoopbackServer::Security::None, stream};
 };
 
 TEST_F(HttpTest, PostsAndFollowsRedirectsAndAnyStatusCompletes) {
@@ -82,6 +92,17 @@ TEST_F(HttpTest, FailsWhatIsUnsafeTooLongOrUnreachable) {
     EXPECT_EQ(response.body, "") << url;
   }
   EXPECT_TRUE(impostor.requests().empty());
+}
+
+TEST_F(HttpTest, AReplyFailsAsSoonAsItIsLongerThanItsLimitOrItsBudget) {
+  const auto budget = std::make_shared<ByteBudget>(6000);
+  EXPECT_TRUE(fetch({.url = site.url() + "/unannounced", .budget = budget}).completed());
+  EXPECT_EQ(budget->left(), 1000u);
+  for (const char* path :
+       {"/unannounced", "/unannounced-then-stall", "/announced-then-stall", "/announced"}) {
+    EXPECT_EQ(fetch({.url = site.url() + path, .maxBytes = 1000}).error, "the reply is too long") << path;
+    EXPECT_EQ(fetch({.url = site.url() + path, .budget = budget}).error, "the reply is too long") << path;
+  }
 }
 
 TEST_F(HttpTest, ADroppedRequestIsNeverAnswered) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
 
 #include "runtime/core/Background.h"
@@ -10,6 +11,7 @@
 #include "runtime/web/Png.h"
 #include "runtime/web/WebView.h"
 #include "support/AppTest.h"
+#include "support/LoopbackServer.h"
 
 namespace tovra::test {
 namespace {
@@ -20,6 +22,26 @@ std::string repeated(const std::string& text, int count) {
   std::string whole;
   while (count-- > 0) whole += text;
   return whole;
+}
+
+/// Pixels that no encoder can shrink.
+std::string noisyPng(int side) {
+  rt::BitmapData picture(side, side);
+  std::uint32_t seed = 1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x)
+      picture.setPixel(x, y, 0xFF000000 | (seed = seed * 1664525 + 1013904223) >> 8);
+  }
+  return rt::encodePng(picture);
+}
+
+/// The most memory that this process has held so far.
+std::size_t peakBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) << 10;
+  }
+  return 0;
 }
 
 TEST(ResolveUrlTest, FollowsALinkFromItsPage) {
@@ -114,6 +136,63 @@ TEST_F(WebViewTest, APageThatWouldTakeMinutesOrGigabytesIsAnError) {
     open(html);
     EXPECT_THAT(events, ElementsAre("error")) << html.substr(0, 30);
   }
+}
+
+TEST_F(WebViewTest, APagesPicturesShareABudgetOfBytesAndOneOfPixels) {
+  const std::string noisy = noisyPng(750), plain = rt::encodePng(rt::BitmapData(1448, 1448, 0xFF0000FF));
+  ASSERT_GT(noisy.size() * 3, 4u << 20);  // 4 MB hold two of them, and 4 M pixels two of the others
+  ASSERT_LT(noisy.size() * 2, 4u << 20);
+  for (const std::string* picture : {&noisy, &plain}) {
+    files["/a.png"] = files["/b.png"] = files["/c.png"] = *picture;
+    open(
+        "<title>t</title><body style='margin:0'><img src=a.png width=60 height=60>"
+        "<img src=b.png width=60 height=60><img src=c.png width=60 height=60>");
+    frames(4);
+    EXPECT_NE(colourAt(130, 130), 0xFFFFFFu);
+    EXPECT_NE(colourAt(190, 130), 0xFFFFFFu);
+    EXPECT_EQ(colourAt(250, 130), 0xFFFFFFu);
+  }
+}
+
+/// Ad pages of sixty pictures: small ones, or on the hostile page ones of 30 MB, of which every other one
+/// says so beforehand.
+class HostilePageTest : public AppTest {
+ protected:
+  HostilePageTest() {
+    config.http = rt::makeNetworkTransport();
+    start("");
+  }
+
+  static rt::HttpResponse page(const rt::HttpRequest& request) {
+    std::string html = "<title>t</title>";
+    for (int i = 0; i < 60; ++i) html += "<img src=" + request.url + "/" + std::to_string(i) + ".png>";
+    return {200, html};
+  }
+  static std::optional<LoopbackServer::Stream> picture(const std::string& path) {
+    if (!path.ends_with(".png")) return std::nullopt;
+    const bool huge = path.starts_with("/hostile/");
+    return {
+        {.bytes = huge ? 30u << 20 : 1000u, .start = "\x89PNG\r\n\x1A\n", .announced = path.back() % 2 == 0}};
+  }
+
+  /// How far it raises the most memory that the process has held.
+  std::size_t show(const std::string& path) {
+    rt::WebView view({100, 100, 200, 200});
+    std::vector<std::string> titles;
+    const auto listener = view.events.complete.connect([&] { titles.push_back(view.title()); });
+    const std::size_t before = peakBytes();
+    view.loadUrl(site.url() + path);
+    EXPECT_TRUE(runUntil([&] { return !titles.empty() && !app().http().busy(); }));
+    EXPECT_THAT(titles, ElementsAre("t"));
+    return peakBytes() - before;
+  }
+
+  LoopbackServer site{page, LoopbackServer::Security::None, picture};
+};
+
+TEST_F(HostilePageTest, TakesLittleMoreMemoryThanAPlainOne) {
+  show("/plain");  // first, so that what any page needs is held already
+  EXPECT_LT(show("/hostile"), 50u << 20);
 }
 
 TEST_F(WebViewTest, APageIsRenderedAfterTheFrameThatBringsItAndMayBeDroppedMeanwhile) {

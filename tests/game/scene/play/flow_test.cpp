@@ -1,6 +1,7 @@
 #include "PlayTest.h"
 #include "game/pop/AfterVideoPop.h"
 #include "game/puzzle/STAGE_BASE.h"
+#include "game/shell/Loading.h"
 #include "game/shell/SceneController.h"
 
 namespace tovra::test {
@@ -117,6 +118,25 @@ TEST_F(FlowTest, FlagsOfAnAbandonedStageDoNotReachTheNext) {
   EXPECT_EQ(
       (Items{pro().kakeraDispFlg, pro().stageDollItemGetNum, pro().tutoMergeFlg, pro().notifyStageChange}),
       Items(4, 0));
+}
+
+TEST_F(FlowTest, ASceneLeftBeforeItStartsIsTidiedAwayAllTheSame) {
+  launchWith(kStory);
+  play("progress 1-2");
+  progress().setStageSelectNo(3);
+  SceneController& scenes = *game().sceneController;
+  for (const SceneClass left : {SceneClass::SelectScene, SceneClass::TitleScene, SceneClass::GameScene}) {
+    SCOPED_TRACE(nameOf(left));
+    pro().tutoMergeFlg = pro().tutoTapFlg = 1;
+    scenes.toScene(left);
+    ASSERT_TRUE(runUntil([&] { return !scenes.loading->isFadingOut(); }));  // closed, and the scene is made
+    ASSERT_EQ(scenes.getStartClass(), SceneClass::None);
+    scenes.toScene(SceneClass::TitleScene);
+    if (left == SceneClass::GameScene) {
+      EXPECT_EQ((Items{pro().tutoMergeFlg, pro().tutoTapFlg}), Items(2, 0));
+    }
+    ASSERT_TRUE(runUntil([&] { return scenes.getStartClass() == SceneClass::TitleScene; }));
+  }
 }
 
 TEST_F(FlowTest, AStageWithoutAClipLeadsToTheTitle) {
