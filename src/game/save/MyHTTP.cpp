@@ -1,5 +1,6 @@
 #include "game/save/MyHTTP.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/toolkit/MyUtil.h"
@@ -31,7 +32,10 @@ std::string MyHTTP::address(const std::string& page) const {
 bool MyHTTP::start(const rt::HttpRequest& request, Callback callback) {
   if (is_setuzokuchu()) return false;
   callback_ = std::move(callback);
-  loader_.load(request, [this](const rt::HttpResponse& response) {
+  rt::HttpRequest bounded = request;
+  // A longer reply is cut off as it arrives, and is never held whole.
+  bounded.maxBytes = std::min(bounded.maxBytes, longestReply_);
+  loader_.load(bounded, [this](const rt::HttpResponse& response) {
     if (!response.completed() || response.body.size() > longestReply_) return finish(Status::Error, "error");
     finish(Status::Complete, "complete", response.body);
   });

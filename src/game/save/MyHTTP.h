@@ -20,7 +20,8 @@ class MyHTTP {
 
   static constexpr int kTimeoutMilliseconds = 5000;
 
-  /// `origin` is the scheme and the host. A longer reply than `longestReply` counts as an error, unread.
+  /// `origin` is the scheme and the host. A longer reply than `longestReply` counts as an error, and is cut
+  /// off as it arrives.
   explicit MyHTTP(std::string origin, std::size_t longestReply = std::numeric_limits<std::size_t>::max())
       : origin_(std::move(origin)), longestReply_(longestReply) {}
 
