@@ -27,6 +27,11 @@ class STAGE_HAND : public STAGE_BASE {
     };
   }
 
+  bool play_loop() override {
+    awake.setVisible(pro().HAND_STAT == Pro::HAND_STAT_LIGHT);
+    return STAGE_BASE::play_loop();
+  }
+
   void remove() override {
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
@@ -43,6 +48,8 @@ class STAGE_HAND : public STAGE_BASE {
     if (pro().notifyStageGetItem != kFortune) return 1;
     return pro().HAND_URANAI_FLG ? talk : std::min(talk, 2);
   }
+
+  rt::Clip& awake = clip("mc_machineAwake");
 };
 RT_CLIP_CLASS(STAGE_HAND);
 
