@@ -144,6 +144,9 @@ class Pro {
   enum class Ladder { TEAR_STAT_HASIGO_LONG = 1, TEAR_STAT_HASIGO_SHORT = 2 };
   using enum Ladder;
   Ladder TEAR_HASIGO_STAT = TEAR_STAT_HASIGO_SHORT;
+  enum class Shed { TEAR_SHED_SHUT, TEAR_SHED_LADDER, TEAR_SHED_EMPTY };
+  using enum Shed;
+  Shed TEAR_SHED_STAT = TEAR_SHED_SHUT;  ///< for the scene's picture of the shed
 
   // 36 HAND
   enum class Stone { HAND_STAT_DARK = 1, HAND_STAT_LIGHT = 2 };
