@@ -139,6 +139,7 @@ class Pro {
   int MATURI_CLEAR_FLG = 0;      ///< tag "MATURI_CLEAR"
   int MATURI_CLEAR = 0;          ///< show the stall's game as won
   int MATURI_SYATEKI_CLEAR = 0;  ///< zoom area 4 stands in for the shooting gallery
+  int MATURI_PRIZE_FALLEN = 0;   ///< the tin has been shot down from the gallery's shelf
 
   // 35 TEAR
   enum class Ladder { TEAR_STAT_HASIGO_LONG = 1, TEAR_STAT_HASIGO_SHORT = 2 };

@@ -17,12 +17,21 @@ class STAGE_MATURI : public STAGE_BASE {
     };
   }
 
+  bool play_loop() override {
+    prizeBox.setVisible(!pro().MATURI_PRIZE_FALLEN);
+    return STAGE_BASE::play_loop();
+  }
+
   void remove() override {
     Pro& flags = pro();
     flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
     flags.MATURI_CLEAR_FLG = flags.MATURI_CLEAR = flags.MATURI_SYATEKI_CLEAR = 0;
+    flags.MATURI_PRIZE_FALLEN = 0;
     STAGE_BASE::remove();
   }
+
+ private:
+  rt::Clip& prizeBox = clip("mc_prizeBox");
 };
 RT_CLIP_CLASS(STAGE_MATURI);
 
