@@ -44,6 +44,7 @@ class KAKUDAI_KEY04_2 : public Lock {
       lettersDone == LAMP_MAX ? onSolved() : gimmicReset();
     }
     if (!lampFlg && lettersDone < LAMP_MAX) draw(tapped);
+    waitCover.setVisible(lampFlg);
     return Lock::play_loop();
   }
 
@@ -84,6 +85,7 @@ class KAKUDAI_KEY04_2 : public Lock {
 
   const std::vector<GIMMIC_KEY04*> cells = numberedChildren<GIMMIC_KEY04>(*this, "mc_button#", BUTTON_NUM);
   const std::vector<rt::Clip*> lamps = numberedChildren(*this, "mc_lamp#", LAMP_MAX);
+  rt::Clip& waitCover = clip("mc_wait");
   int lettersDone = 0;
   bool lampFlg = false;  ///< the last letter's lamp is still lighting
 };
