@@ -24,7 +24,18 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
     notifyParentTalkFlg = kDoorsOpen;
   }
 
+  /// The cloth put on the muddy roof brings the roof close, where it is rubbed.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kCloth && !powered() && dropsAllowed() && droppedOn(kakudaiHitAreas[kRoof], obj)) {
+      playSE("SE_BUTTON");
+      dispKakudai(kRoof);
+    }
+    return KAKUDAI_BASE::isHitTestItem(itemNo, obj);
+  }
+
  private:
+  static constexpr int kRoof = 3;
+
   void startOpenSe() override { playSE("SE_SUZUME"); }
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_1);
