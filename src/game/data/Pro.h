@@ -155,6 +155,9 @@ class Pro {
   Stone HAND_STAT = HAND_STAT_DARK;
   int HAND_URANAI_FLG = 0;  ///< the fortune has been revealed
 
+  // 37 KEY04
+  int KEY04_LETTERS = 0;  ///< the letters drawn on the grid so far, for the box seen from afar
+
   // 39 PEACE
   enum class Room { PEACE_STAT_LIGHT = 1, PEACE_STAT_BLACK = 2 };
   enum class Seal { PEACE_SEAL_NORMAL = 1, PEACE_SEAL_DARK = 2, PEACE_SEAL_LIGHT = 3 };

@@ -16,10 +16,27 @@ class STAGE_KEY04 : public KeyStage {
   /// If the player gives up, the next stage's fragment must still fade in.
   void remove() override {
     pro().kakeraDispFlg = 0;
+    pro().KEY04_LETTERS = 0;
     KeyStage::remove();
   }
 };
 RT_CLIP_CLASS(STAGE_KEY04);
+
+/// The box, whose panes show the letters drawn so far.
+class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    int letter = 0;
+    for (rt::Clip* pane : numberedChildren(*closeMC, "mc_lit#", kLetters)) pane->setVisible(++letter <= pro().KEY04_LETTERS);
+  }
+
+ private:
+  static constexpr int kLetters = 4;
+};
+RT_CLIP_CLASS(KAKUDAI_KEY04_1);
 
 TOVRA_DIAL(GIMMIC_KEY04, "KEY04", 0, 1);
 
@@ -72,6 +89,7 @@ class KAKUDAI_KEY04_2 : public Lock {
     if (!shows(lettersDone)) return;
     playSE("SE_CORRECT");
     lamps[lettersDone++]->gotoAndPlay("ANIM_START");
+    pro().KEY04_LETTERS = lettersDone;
     lampFlg = true;
   }
 
