@@ -30,7 +30,8 @@ class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
     int letter = 0;
-    for (rt::Clip* pane : numberedChildren(*closeMC, "mc_lit#", kLetters)) pane->setVisible(++letter <= pro().KEY04_LETTERS);
+    for (rt::Clip* pane : numberedChildren(*closeMC, "mc_lit#", kLetters))
+      pane->setVisible(++letter <= pro().KEY04_LETTERS);
   }
 
  private:
