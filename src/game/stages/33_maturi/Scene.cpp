@@ -22,6 +22,14 @@ class STAGE_MATURI : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
+  /// The key put on the gallery brings the gallery close, where its box takes the key.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kKey && inPuzzle() && droppedOn(kakudaiHitAreas[kGallery], obj)) {
+      notifyParentKakudaiDisp = kGallery;
+    }
+    return STAGE_BASE::isHitTestItemObject(itemNo, obj);
+  }
+
   void remove() override {
     Pro& flags = pro();
     flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
@@ -31,6 +39,8 @@ class STAGE_MATURI : public STAGE_BASE {
   }
 
  private:
+  static constexpr int kKey = 1, kGallery = 2;
+
   rt::Clip& prizeBox = clip("mc_prizeBox");
 };
 RT_CLIP_CLASS(STAGE_MATURI);
