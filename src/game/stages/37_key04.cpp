@@ -27,15 +27,19 @@ class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
-  void dispReset() override {
-    KAKUDAI_BASE::dispReset();
-    int letter = 0;
-    for (rt::Clip* pane : numberedChildren(*closeMC, "mc_lit#", kLetters))
-      pane->setVisible(++letter <= pro().KEY04_LETTERS);
+  /// Also in the moment before the box opens, when the view is shown again without `dispReset`.
+  bool play_loop() override {
+    const int drawn = pro().KEY04_LETTERS;
+    for (int letter = 1; letter <= kLetters; ++letter) panes[letter - 1]->setVisible(letter <= drawn);
+    solvedLock.setVisible(drawn == kLetters);
+    return KAKUDAI_BASE::play_loop();
   }
 
  private:
   static constexpr int kLetters = 4;
+
+  const std::vector<rt::Clip*> panes = numberedChildren(*closeMC, "mc_lit#", kLetters);
+  rt::Clip& solvedLock = closeMC->clip("mc_solvedLock");
 };
 RT_CLIP_CLASS(KAKUDAI_KEY04_1);
 

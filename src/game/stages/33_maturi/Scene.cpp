@@ -27,7 +27,8 @@ class STAGE_MATURI : public STAGE_BASE {
   }
 
   bool play_loop() override {
-    prizeBox.setVisible(!pro().MATURI_PRIZE_FALLEN);
+    // From the epilogue on, the boy holds the tin.
+    prizeBox.setVisible(!pro().MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
     return STAGE_BASE::play_loop();
   }
 

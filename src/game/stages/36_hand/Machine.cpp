@@ -19,6 +19,11 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
+  bool play_loop() override {
+    cleanPanel.setVisible(powered());
+    return KAKUDAI_BASE::play_loop();
+  }
+
   void hakoRepair() override {
     KAKUDAI_BASE::hakoRepair();
     notifyParentTalkFlg = kDoorsOpen;
@@ -37,6 +42,8 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
   static constexpr int kRoof = 3;
 
   void startOpenSe() override { playSE("SE_SUZUME"); }
+
+  rt::Clip& cleanPanel = clip("mc_cleanPanel");
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_1);
 
