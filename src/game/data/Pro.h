@@ -139,17 +139,24 @@ class Pro {
   int MATURI_CLEAR_FLG = 0;      ///< tag "MATURI_CLEAR"
   int MATURI_CLEAR = 0;          ///< show the stall's game as won
   int MATURI_SYATEKI_CLEAR = 0;  ///< zoom area 4 stands in for the shooting gallery
+  int MATURI_PRIZE_FALLEN = 0;   ///< the tin has been shot down from the gallery's shelf
 
   // 35 TEAR
   enum class Ladder { TEAR_STAT_HASIGO_LONG = 1, TEAR_STAT_HASIGO_SHORT = 2 };
   using enum Ladder;
   Ladder TEAR_HASIGO_STAT = TEAR_STAT_HASIGO_SHORT;
+  enum class Shed { TEAR_SHED_SHUT, TEAR_SHED_LADDER, TEAR_SHED_EMPTY };
+  using enum Shed;
+  Shed TEAR_SHED_STAT = TEAR_SHED_SHUT;  ///< for the scene's picture of the shed
 
   // 36 HAND
   enum class Stone { HAND_STAT_DARK = 1, HAND_STAT_LIGHT = 2 };
   using enum Stone;
   Stone HAND_STAT = HAND_STAT_DARK;
   int HAND_URANAI_FLG = 0;  ///< the fortune has been revealed
+
+  // 37 KEY04
+  int KEY04_LETTERS = 0;  ///< the letters drawn on the grid so far, for the box seen from afar
 
   // 39 PEACE
   enum class Room { PEACE_STAT_LIGHT = 1, PEACE_STAT_BLACK = 2 };

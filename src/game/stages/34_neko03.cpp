@@ -87,6 +87,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     if (const int no = std::exchange(buttonFlg, 0)) turn(tile(no).getMyColor());
     for (auto* room : tiles) room->play_loop();
     if (std::exchange(keyFlg, 0) == keyPlace) keyPlace == kOutside ? enter() : walk();
+    tremble();
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -118,7 +119,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
   }
 
   void enter() {
-    if (tile(1).getMyRot() != ROT_0) return;
+    if (tile(1).getMyRot() != ROT_0) return refuse(slideKeyMC);
     slideKeyMC.hide();
     tile(1).keyMC.show();
     keyPlace = 1;
@@ -143,11 +144,26 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     if (keyPlace == 1 && door == ROT_0) return leave(0);
     if (keyPlace == BUTTON_NUM && door == ROT_180) return solve();
     const int next = neighbour(keyPlace, door);
-    if (next == 0 || tile(next).getMyRot() != turned(door, 2)) return;
+    if (next == 0 || tile(next).getMyRot() != turned(door, 2)) return refuse(tile(keyPlace).keyMC);
     tile(keyPlace).keyMC.hide();
     tile(next).keyMC.setRotation(slideKeyMC.rotation() - tile(next).rotation());
     tile(next).keyMC.show();
     keyPlace = next;
+  }
+
+  /// A key that cannot go on trembles where it is, without a sound.
+  void refuse(rt::Clip& key) {
+    if (trembling) trembling->setX(trembleFrom);
+    trembling = &key;
+    trembleFrom = key.x();
+    trembleStep = 0;
+  }
+
+  void tremble() {
+    static constexpr std::array<double, 8> kShake{4, -4, 3, -3, 2, -2, 1, 0};
+    if (!trembling) return;
+    trembling->setX(trembleFrom + kShake[trembleStep]);
+    if (++trembleStep == kShake.size()) trembling = nullptr;
   }
 
   void solve() {
@@ -164,6 +180,9 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
   rt::Clip& slideKeyMC = board.clip("mc_key");
   int keyPlace = kOutside;  ///< the room that holds the key
   int keyFlg = 0;           ///< where the key was when it was tapped
+  rt::Clip* trembling = nullptr;
+  double trembleFrom = 0;
+  size_t trembleStep = 0;
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO03_2);
 

@@ -11,6 +11,13 @@ class STAGE_TEAR : public STAGE_BASE {
  public:
   explicit STAGE_TEAR(const rt::Layout& layout) : STAGE_BASE(layout) { foldLadder(); }
 
+  bool play_loop() override {
+    const Pro::Shed shed = pro().TEAR_SHED_STAT;
+    shedOpen.setVisible(shed != Pro::TEAR_SHED_SHUT);
+    shedOpen.clip("mc_shedLadder").setVisible(shed == Pro::TEAR_SHED_LADDER);
+    return STAGE_BASE::play_loop();
+  }
+
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .shine = true},
@@ -51,7 +58,10 @@ class STAGE_TEAR : public STAGE_BASE {
   static constexpr int TAP_HASIGO = 1, TAP_SHINE = 2;
   enum Talk { kTooShort = 1, kLongEnough = 2, kOutOfReach = 3 };
 
-  static void foldLadder() { pro().TEAR_HASIGO_STAT = Pro::TEAR_STAT_HASIGO_SHORT; }
+  static void foldLadder() {
+    pro().TEAR_HASIGO_STAT = Pro::TEAR_STAT_HASIGO_SHORT;
+    pro().TEAR_SHED_STAT = Pro::TEAR_SHED_SHUT;
+  }
 
   void mcAllHide() override {
     STAGE_BASE::mcAllHide();
@@ -72,6 +82,7 @@ class STAGE_TEAR : public STAGE_BASE {
 
   rt::Clip& hasigo = clip("mc_hasigo");
   rt::Clip& longMC = hasigo.clip("mc_long");
+  rt::Clip& shedOpen = clip("mc_shedOpen");
 };
 RT_CLIP_CLASS(STAGE_TEAR);
 
@@ -83,12 +94,14 @@ class KAKUDAI_TEAR_1 : public InnerBox {
   void hakoRepair() override {
     InnerBox::hakoRepair();
     hasigo.show();
+    pro().TEAR_SHED_STAT = Pro::TEAR_SHED_LADDER;
   }
 
  private:
   void onItemGet(int itemNo) override {
     InnerBox::onItemGet(itemNo);
     hasigo.hide();
+    pro().TEAR_SHED_STAT = Pro::TEAR_SHED_EMPTY;
   }
 
   rt::Clip& hasigo = clip("mc_hasigo");

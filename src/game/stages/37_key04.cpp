@@ -16,10 +16,32 @@ class STAGE_KEY04 : public KeyStage {
   /// If the player gives up, the next stage's fragment must still fade in.
   void remove() override {
     pro().kakeraDispFlg = 0;
+    pro().KEY04_LETTERS = 0;
     KeyStage::remove();
   }
 };
 RT_CLIP_CLASS(STAGE_KEY04);
+
+/// The box, whose panes show the letters drawn so far.
+class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  /// Also in the moment before the box opens, when the view is shown again without `dispReset`.
+  bool play_loop() override {
+    const int drawn = pro().KEY04_LETTERS;
+    for (int letter = 1; letter <= kLetters; ++letter) panes[letter - 1]->setVisible(letter <= drawn);
+    solvedLock.setVisible(drawn == kLetters);
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  static constexpr int kLetters = 4;
+
+  const std::vector<rt::Clip*> panes = numberedChildren(*closeMC, "mc_lit#", kLetters);
+  rt::Clip& solvedLock = closeMC->clip("mc_solvedLock");
+};
+RT_CLIP_CLASS(KAKUDAI_KEY04_1);
 
 TOVRA_DIAL(GIMMIC_KEY04, "KEY04", 0, 1);
 
@@ -44,6 +66,7 @@ class KAKUDAI_KEY04_2 : public Lock {
       lettersDone == LAMP_MAX ? onSolved() : gimmicReset();
     }
     if (!lampFlg && lettersDone < LAMP_MAX) draw(tapped);
+    waitCover.setVisible(lampFlg);
     return Lock::play_loop();
   }
 
@@ -71,6 +94,7 @@ class KAKUDAI_KEY04_2 : public Lock {
     if (!shows(lettersDone)) return;
     playSE("SE_CORRECT");
     lamps[lettersDone++]->gotoAndPlay("ANIM_START");
+    pro().KEY04_LETTERS = lettersDone;
     lampFlg = true;
   }
 
@@ -84,6 +108,7 @@ class KAKUDAI_KEY04_2 : public Lock {
 
   const std::vector<GIMMIC_KEY04*> cells = numberedChildren<GIMMIC_KEY04>(*this, "mc_button#", BUTTON_NUM);
   const std::vector<rt::Clip*> lamps = numberedChildren(*this, "mc_lamp#", LAMP_MAX);
+  rt::Clip& waitCover = clip("mc_wait");
   int lettersDone = 0;
   bool lampFlg = false;  ///< the last letter's lamp is still lighting
 };

@@ -171,6 +171,8 @@ void GameScene::stepStatFade() {
 
 // The state comes first, as a section with nothing to show ends as soon as it starts.
 void GameScene::startSection(SceneStat state, std::string sectionTag) {
+  // The release of a hold would come when the puzzle no longer listens, and leave the item over the slots.
+  drag_.letGo();
   changeSceneStat(state);
   conversation_.start(std::move(sectionTag));
 }

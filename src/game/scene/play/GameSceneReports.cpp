@@ -46,7 +46,8 @@ void GameScene::stepPuzzle(const std::vector<ItemDrag::Touch>& touches) {
   if (const int item = take(stage().notifyParentItemGetFlg)) pops_.gainAndShowItem(item);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, pops_.kakudaiPop.notifyParentTalkFlg);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, pops_.itemPop.notifyParentTalkFlg);
-  drag_.follow(touches);
+  // A talk that has just begun takes the finger.
+  if (sceneStat_ == STAT_OPENING_BOX) drag_.follow(touches);
 }
 
 void GameScene::uiLoop() {

@@ -47,6 +47,11 @@ void ItemDrag::release(rt::Point finger) {
   slots.ressetActiveListNum();
 }
 
+void ItemDrag::letGo() {
+  screen_.slots.itemHoldOff();
+  screen_.slots.ressetActiveListNum();
+}
+
 void ItemDrag::drop(int itemNo) {
   if (screen_.slots.isHitKakudaiWaku()) return pops_.openItem(itemNo);
   if (pops_.notePop.isDisp()) return;

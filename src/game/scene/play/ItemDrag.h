@@ -29,6 +29,8 @@ class ItemDrag {
 
   /// Acts on what the finger has done since the last frame.
   void follow(const std::vector<Touch>& touches);
+  /// Puts a held item back in its slot, without a drop: the finger now belongs to something else.
+  void letGo();
 
  private:
   void press(rt::Point finger);

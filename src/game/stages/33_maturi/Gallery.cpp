@@ -54,9 +54,10 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
-  /// Only the key has a drop area.
+  /// Only the key has a drop area. It is there before the box is, and opens it at once.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (sceneState != STAT_HAKO || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (itemNo != kKey || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    sceneState = STAT_HAKO;  // nothing more falls, or covers the box
     notifyParentClearFlg = 1;
     return true;
   }
@@ -71,7 +72,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   using enum State;
   enum Prize { kDrum = 1, kCat = 2, kBox = 3, kTop = 4, kBear = 5 };
   enum Talk { kMissed = 3, kWon = 4, kWelcome = 7, kLocked = 8 };
-  static constexpr int BUTTON_NUM = 5, TAP_HAKO = 9;
+  static constexpr int BUTTON_NUM = 5, TAP_HAKO = 9, kKey = 1;
 
   GIMMIC_MATURI_3& prize(int no) const { return *prizes.at(no - 1); }
 
@@ -117,6 +118,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
     } else if (prize(kBox).settled()) {
       prize(kBox).gotoAndPlay("DROP_START");
       playSE("SE_BOX_DROP");
+      pro().MATURI_PRIZE_FALLEN = 1;
       sceneState = Falling;
     }
   }

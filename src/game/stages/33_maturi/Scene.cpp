@@ -12,17 +12,46 @@ class STAGE_MATURI : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}},
+        .puzzle =
+            {.client1 = 2, .client2 = 2, .props = {"mc_pairHitArea"}, .talks = {Client1}, .zooms = {1, 2}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    onTap(clip("mc_pairHitArea"), [this] {
+      buttonFlg = BUTTON_CLIENT1_TAP;
+      playSE("SE_BUTTON");
+    });
+  }
+
+  bool play_loop() override {
+    // From the epilogue on, the boy holds the tin.
+    prizeBox.setVisible(!pro().MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    return STAGE_BASE::play_loop();
+  }
+
+  /// The key put on the gallery brings the gallery close, where its box takes the key.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kKey && inPuzzle() && droppedOn(kakudaiHitAreas[kGallery], obj)) {
+      notifyParentKakudaiDisp = kGallery;
+    }
+    return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
 
   void remove() override {
     Pro& flags = pro();
     flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
     flags.MATURI_CLEAR_FLG = flags.MATURI_CLEAR = flags.MATURI_SYATEKI_CLEAR = 0;
+    flags.MATURI_PRIZE_FALLEN = 0;
     STAGE_BASE::remove();
   }
+
+ private:
+  static constexpr int kKey = 1, kGallery = 2;
+
+  rt::Clip& prizeBox = clip("mc_prizeBox");
 };
 RT_CLIP_CLASS(STAGE_MATURI);
 

@@ -19,13 +19,31 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
+  bool play_loop() override {
+    cleanPanel.setVisible(powered());
+    return KAKUDAI_BASE::play_loop();
+  }
+
   void hakoRepair() override {
     KAKUDAI_BASE::hakoRepair();
     notifyParentTalkFlg = kDoorsOpen;
   }
 
+  /// The cloth put on the muddy roof brings the roof close, where it is rubbed.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kCloth && !powered() && dropsAllowed() && droppedOn(kakudaiHitAreas[kRoof], obj)) {
+      playSE("SE_BUTTON");
+      dispKakudai(kRoof);
+    }
+    return KAKUDAI_BASE::isHitTestItem(itemNo, obj);
+  }
+
  private:
+  static constexpr int kRoof = 3;
+
   void startOpenSe() override { playSE("SE_SUZUME"); }
+
+  rt::Clip& cleanPanel = clip("mc_cleanPanel");
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_1);
 

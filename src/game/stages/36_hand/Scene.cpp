@@ -27,6 +27,19 @@ class STAGE_HAND : public STAGE_BASE {
     };
   }
 
+  bool play_loop() override {
+    awake.setVisible(awoken());
+    return STAGE_BASE::play_loop();
+  }
+
+  /// The cloth put on the sleeping machine brings the machine close.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kCloth && !awoken() && inPuzzle() && droppedOn(kakudaiHitAreas[kMachine], obj)) {
+      notifyParentKakudaiDisp = kMachine;
+    }
+    return STAGE_BASE::isHitTestItemObject(itemNo, obj);
+  }
+
   void remove() override {
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
@@ -34,7 +47,9 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kFortune = 2;
+  static constexpr int kCloth = 1, kFortune = 2, kMachine = 1;
+
+  static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
   /// The boy's first talk repeats until she has the fortune. His second, which holds it out for her finger,
   /// repeats until the result shows.
@@ -43,6 +58,8 @@ class STAGE_HAND : public STAGE_BASE {
     if (pro().notifyStageGetItem != kFortune) return 1;
     return pro().HAND_URANAI_FLG ? talk : std::min(talk, 2);
   }
+
+  rt::Clip& awake = clip("mc_machineAwake");
 };
 RT_CLIP_CLASS(STAGE_HAND);
 

@@ -3,6 +3,7 @@
 #include "game/pop/KakudaiPop.h"
 #include "game/puzzle/ITEM_BASE.h"
 #include "game/puzzle/KAKUDAI_BASE.h"
+#include "game/puzzle/STAGE_BASE.h"
 #include "game/scene/play/ItemWakuManager.h"
 
 namespace tovra::test {
@@ -121,6 +122,19 @@ TEST_F(ItemsTest, ANewHoldAfterALostReleaseShowsTheEarlierItemAgain) {
   bar().noTouchFlg = 0;
   play("press 172,124\n expect mc_itemWaku_1/mc_item\n expect !mc_itemWaku_2/mc_item");
   EXPECT_EQ(bar().getMovingObject().itemNo(), 2);
+}
+
+TEST_F(ItemsTest, ATalkTakesTheFingerFromAHeldItem) {
+  give({1});
+  STAGE_BASE& scenery = *scene().screen().stage;
+  // Held when the talk begins, and pressed in the very frame in which it begins.
+  play("press 72,124\n move 300,300");
+  scenery.notifyParentClient1Talk = 1;
+  play("wait 1\n expect !mc_itemSwipe\n expect mc_itemWaku_1/mc_item\n release\n talk");
+  scenery.notifyParentClient1Talk = 1;
+  stage().press({72, 124});
+  play("wait 1\n release\n expect !mc_itemSwipe\n talk\n expect !mc_itemSwipe");
+  EXPECT_EQ(slots(), (Items{1, 0, 0, 0}));
 }
 
 TEST_F(ItemsTest, AnItemOverAZoomViewCoversItUntilItCloses) {
