@@ -122,6 +122,14 @@ bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
   return target && target->hitTestObject(obj);
 }
 
+int STAGE_BASE::zoomAreaUnder(const rt::DisplayObject& obj) const {
+  int under = 0;
+  kakudaiHitAreas.each([&](int no, const rt::Clip& area) {
+    if (area.visible() && area.inputEnabled() && droppedOn(&area, obj)) under = no;
+  });
+  return under;
+}
+
 void STAGE_BASE::scenario1Deployment() { deploy(STAT_SCENARIO_1, phases().story); }
 void STAGE_BASE::scenarioNazotoki2Deployment() { deploy(STAT_SCENARIO_NAZOTOKI, phases().puzzle2); }
 void STAGE_BASE::scenario2Deployment() { deploy(STAT_SCENARIO_2, phases().epilogue); }

@@ -6,7 +6,7 @@ namespace tovra {
 namespace {
 
 enum Item { kCracker = 1, kKnife = 2, kDish = 3, kFlags = 4 };
-enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2 };
+enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2, kDishTooSoon = 3 };
 enum View { kKnifeCase = 3, kCake = 6 };
 
 class STAGE_BIRTHDAY : public STAGE_BASE {
@@ -30,6 +30,12 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   void scenario2Deployment() override {
     STAGE_BASE::scenario2Deployment();
     cakeMC1.gotoAndStop("ANIM_END");
+  }
+
+  /// The knife or the plate, let go over the cake on the table, opens the cake's view, which takes them.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (inPuzzle() && (itemNo == kKnife || itemNo == kDish) && zoomAreaUnder(obj) == kCake) kakudaiFlg = kCake;
+    return false;
   }
 
   /// The plate is on the cake: over it goes.
@@ -179,7 +185,10 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kDish && !openMC->visible()) return false;
+    if (itemNo == kDish && !openMC->visible()) {
+      if (droppedOn(itemSwipeHitAreas[kDish], obj)) notifyParentTalkFlg = kDishTooSoon;
+      return false;
+    }
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     notifyParentTalkFlg = itemNo == kKnife ? kKnifeOnCake : kDishOnCake;
     if (itemNo == kDish) {
