@@ -9,7 +9,7 @@ namespace tovra {
 namespace {
 
 enum Item { kNotebook = 1, kMedicine = 2 };
-enum HostTalk { kBoxOpened = 1, kInOrder = 2, kNotebookOpened = 3 };
+enum HostTalk { kBoxOpened = 1, kInOrder = 2, kNotebookOpened = 3, kHisBoxShut = 4 };
 constexpr int kHerBox = 1;  ///< its zoom view
 
 bool medicineTaken() { return pro().notifyStageGetItem == kMedicine; }
@@ -23,7 +23,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_techo", "mc_hisBox"}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_hako", "mc_techo", "mc_hisBox"},
+                   .props = {"mc_hako", "mc_techo", "mc_hisBox", "mc_hisBoxHitArea"},
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook}},
@@ -35,8 +35,18 @@ class STAGE_MEDICINE : public STAGE_BASE {
   static constexpr int kToastTalk = 3;
   static constexpr int kHisBox = 3;
 
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    // Until his box can be looked into, a tap on it has her say when it will be.
+    onTap(clip("mc_hisBoxHitArea"), [this] {
+      hisBoxTapped = true;
+      playSE("SE_BUTTON");
+    });
+  }
+
   /// Her box in the room opens with the one in its view.
   bool play_loop() override {
+    if (std::exchange(hisBoxTapped, false) && inPuzzle()) notifyParentTalkFlg = kHisBoxShut;
     const bool open = pro().openedHako[kHerBox];
     hakoMC.clip("mc_shut").setVisible(!open);
     hakoMC.clip("mc_opened").setVisible(open);
@@ -70,7 +80,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
   }
 
   rt::Clip& hakoMC = clip("mc_hako");
-  bool powderGiven = false;  ///< the powder was dropped on the pair, and the toast is due
+  bool powderGiven = false;   ///< the powder was dropped on the pair, and the toast is due
+  bool hisBoxTapped = false;  ///< his box, before its zoom area is there
 };
 RT_CLIP_CLASS(STAGE_MEDICINE);
 
