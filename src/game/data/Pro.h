@@ -128,7 +128,8 @@ class Pro {
   int itemState_BOOK = 0;  ///< 1 while the lantern is lit; kept
 
   // 25 NEKO02
-  std::array<int, 3> NEKO02_PIECES{};  ///< where the board's pieces stand, as row * 10 + column; 0 until laid out
+  /// Where the board's pieces stand, each as row * 10 + column; 0 until the board is laid out.
+  std::array<int, 3> NEKO02_PIECES{};
 
   // 31 BIRTHDAY
   int BIRTHDAY_MAT_FLG = 0;       ///< the cake has arrived on its mat

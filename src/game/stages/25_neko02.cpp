@@ -60,11 +60,10 @@ bool isFloor(Cell cell) {
          std::ranges::count(kBlocks, cell) == 0;
 }
 
-constexpr int kPitch = 59, kMiddle = 3;
+constexpr double kPitch = 59;
+constexpr int kMiddle = 3;
 /// The middle of a cell, on a board whose origin is its middle.
-rt::Point centreOf(Cell cell) {
-  return {static_cast<double>(kPitch * (cell.column - kMiddle)), static_cast<double>(kPitch * (cell.row - kMiddle))};
-}
+rt::Point centreOf(Cell cell) { return {kPitch * (cell.column - kMiddle), kPitch * (cell.row - kMiddle)}; }
 
 /// Where the board's pieces stand now, as the board last laid them out.
 Places livePlaces() {

@@ -34,7 +34,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
 
   /// The knife or the plate, let go over the cake on the table, opens the cake's view, which takes them.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (inPuzzle() && (itemNo == kKnife || itemNo == kDish) && zoomAreaUnder(obj) == kCake) kakudaiFlg = kCake;
+    const bool forCake = itemNo == kKnife || itemNo == kDish;
+    if (forCake && inPuzzle() && zoomAreaUnder(obj) == kCake) kakudaiFlg = kCake;
     return false;
   }
 
@@ -94,10 +95,10 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
   rt::Clip& dishMC = clip("mc_dish");
-  rt::Clip& knifeMC = clip("mc_knife");   ///< the knife's case
+  rt::Clip& knifeMC = clip("mc_knife");      ///< the knife's case
   rt::Clip& cakeCutMC = clip("mc_cakeCut");  ///< the cake at rest once it is cut
-  rt::Clip& cakeMC2 = clip("mc_cake2");  ///< the cake as it is lifted and turned
-  rt::Clip& cakeMC1 = clip("mc_cake1");  ///< and as it comes down on the mat
+  rt::Clip& cakeMC2 = clip("mc_cake2");      ///< the cake as it is lifted and turned
+  rt::Clip& cakeMC1 = clip("mc_cake1");      ///< and as it comes down on the mat
   bool animFlg = false;
   bool plated = false;  ///< the plate went on the cake, which is turned out
 };

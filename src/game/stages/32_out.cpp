@@ -184,7 +184,9 @@ class ITEM_OUT_2 : public ITEM_BASE {
   /// say where it goes.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!uraMCs.visible() || !futaOpenMC.visible()) {
-      if (itemNo == ITEM_DENCHI && droppedOn(itemSwipeHitAreas[itemNo], obj)) notifyParentTalkFlg = kBatteryNoWay;
+      if (itemNo == ITEM_DENCHI && droppedOn(itemSwipeHitAreas[itemNo], obj)) {
+        notifyParentTalkFlg = kBatteryNoWay;
+      }
       return false;
     }
     if (!ITEM_BASE::isHitTestItem(itemNo, obj)) return false;
