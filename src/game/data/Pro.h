@@ -131,6 +131,9 @@ class Pro {
   /// Where the board's pieces stand, each as row * 10 + column; 0 until the board is laid out.
   std::array<int, 3> NEKO02_PIECES{};
 
+  // 30 KEY03
+  std::bitset<21> KEY03_FOUND;  ///< the cards, by number, that the game of pairs has found
+
   // 31 BIRTHDAY
   int BIRTHDAY_MAT_FLG = 0;       ///< the cake has arrived on its mat
   int BIRTHDAY_DISH_FLG = 0;      ///< the plate was taken
