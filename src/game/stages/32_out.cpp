@@ -81,7 +81,7 @@ class KAKUDAI_OUT_2 : public Lock {
   bool play_loop() override {
     if (falseLampMC.visible() && falseLampMC.currentLabel() == "ANIM_END") {
       falseLampMC.hide();
-      setButtonsEnabled(true);
+      lockButtons(false);
     }
     if (const int pressed = std::exchange(tapFlg, 0)) {
       tapList.push_back(pressed);
@@ -109,8 +109,15 @@ class KAKUDAI_OUT_2 : public Lock {
     }
     Tutility::showAndPlay(falseLampMC, "ANIM_START");
     gimmicReset();
-    setButtonsEnabled(false);
+    lockButtons(true);
     playSE("SE_MISS_LOW");
+  }
+
+  /// While the wrong lamps blink, the pictures are dim: a press then would be lost.
+  void lockButtons(bool locked) {
+    constexpr double kDim = 0.45;
+    setButtonsEnabled(!locked);
+    for (int no = 1; no <= buttonCount(); ++no) button(no).setAlpha(locked ? kDim : 1);
   }
 
   const OptionalClips lampMC{this, "mc_lamp#"};
