@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ class Pro {
   int stageDollItemGetNum = 0;  ///< items seen on stage 2; the second brings the lesson on combining
   int LAYER_KAKUDAI_NO = 0;     ///< the zoom view that an item opened; closing it returns to the item
   int kakeraDispFlg = 0;        ///< the next fragment found plays its clip instead of fading in
+  /// The zoom views whose box has opened in this visit, for a scene that shows that box too. A stage that
+  /// sets them clears them when it is removed.
+  std::bitset<KAKUDAI_TYPE_MAX + 1> openedHako;
   /// The wrong-answer shake, an offset for each frame; measured once a run.
   std::vector<rt::Point> falseAnimPoint;
   /// A drawing that is wiped when a stage starts.
@@ -122,6 +126,13 @@ class Pro {
 
   // 13 BOOK
   int itemState_BOOK = 0;  ///< 1 while the lantern is lit; kept
+
+  // 25 NEKO02
+  /// Where the board's pieces stand, each as row * 10 + column; 0 until the board is laid out.
+  std::array<int, 3> NEKO02_PIECES{};
+
+  // 30 KEY03
+  std::bitset<21> KEY03_FOUND;  ///< the cards, by number, that the game of pairs has found
 
   // 31 BIRTHDAY
   int BIRTHDAY_MAT_FLG = 0;       ///< the cake has arrived on its mat

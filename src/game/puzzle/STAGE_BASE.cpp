@@ -122,9 +122,16 @@ bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
   return target && target->hitTestObject(obj);
 }
 
+int STAGE_BASE::zoomAreaUnder(const rt::DisplayObject& obj) const {
+  int under = 0;
+  kakudaiHitAreas.each([&](int no, const rt::Clip& area) {
+    if (area.visible() && area.inputEnabled() && droppedOn(&area, obj)) under = no;
+  });
+  return under;
+}
+
 bool STAGE_BASE::openZoomForDrop(int zoomNo, const rt::DisplayObject& obj) {
-  const rt::Clip* area = kakudaiHitAreas[zoomNo];
-  if (!inPuzzle() || !area || !area->visible() || !area->hitTestObject(obj)) return false;
+  if (!inPuzzle() || zoomAreaUnder(obj) != zoomNo) return false;
   kakudaiFlg = zoomNo;
   return true;
 }

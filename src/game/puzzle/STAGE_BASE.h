@@ -67,6 +67,9 @@ class STAGE_BASE : public rt::Clip {
 
   /// Whether the scene takes the dropped item. A stage reacts in its override.
   virtual bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj);
+  /// The zoom area that takes taps under the middle of a dropped item, or 0. A stage whose views take an
+  /// item may open the view where the item was let go over its area.
+  int zoomAreaUnder(const rt::DisplayObject& obj) const;
   /// The player has gained an item, from wherever.
   void getItemNo(int itemNo);
   /// The zoom pop-up has closed on a view that asked for the scene to change.

@@ -27,6 +27,13 @@ class STAGE_NEKO02 : public STAGE_BASE {
     STAGE_BASE::scenarioNazotokiDeployment();
     stopBGMandSE();
   }
+
+  bool play_loop() override;
+
+  void remove() override {
+    pro().NEKO02_PIECES = {};
+    STAGE_BASE::remove();
+  }
 };
 RT_CLIP_CLASS(STAGE_NEKO02);
 
@@ -53,6 +60,51 @@ bool isFloor(Cell cell) {
          std::ranges::count(kBlocks, cell) == 0;
 }
 
+constexpr double kPitch = 59;
+constexpr int kMiddle = 3;
+/// The middle of a cell, on a board whose origin is its middle.
+rt::Point centreOf(Cell cell) { return {kPitch * (cell.column - kMiddle), kPitch * (cell.row - kMiddle)}; }
+
+/// Where the board's pieces stand now, as the board last laid them out.
+Places livePlaces() {
+  const auto& pieces = pro().NEKO02_PIECES;
+  if (pieces[0] == 0) return kStart;
+  Places places{};
+  for (int i = 0; i < PEACE_NUM; ++i) places[i] = {pieces[i] / 10, pieces[i] % 10};
+  return places;
+}
+
+/// A small copy of the board, on the parcel, follows the board.
+void showPieces(const rt::Clip& copy) {
+  const Places places = livePlaces();
+  for (int i = 0; i < PEACE_NUM; ++i) copy.clip(numbered("mc_mini#", i + 1)).setPosition(centreOf(places[i]));
+}
+
+bool solved(const Places& places) { return places[0] == kBlueGoal && places[1] == kRedGoal; }
+
+/// The parcel in the scene comes open with the one in its view.
+bool STAGE_NEKO02::play_loop() {
+  const rt::Clip& parcel = clip("mc_hako");
+  for (const std::string_view look : {"mc_shut", "mc_opened"}) {
+    showPieces(parcel.clip(look).clip("mc_board"));
+    parcel.clip(look).setVisible((look == "mc_opened") == solved(livePlaces()));
+  }
+  return STAGE_BASE::play_loop();
+}
+
+/// The parcel, with the copy on its side.
+class KAKUDAI_NEKO02_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    showPieces(clip("mc_board"));
+    showPieces(closeMC->clip("mc_board"));
+    return KAKUDAI_BASE::play_loop();
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO02_1);
+
 /// A piece moves if there is floor beyond the line of pieces in front of it.
 Places moveMassCheck(const Places& before, Cell step) {
   Places after = before;
@@ -70,10 +122,7 @@ class GIMMIC_NEKO02 : public GIMMIC_BASE {
   using GIMMIC_BASE::GIMMIC_BASE;
 
   void noInit(int number) { addCentredBmp(*this, numbered("BMP_NEKO02STR_#", number)); }
-  void standOn(Cell cell) { setPosition(kPitch * (cell.column - kMiddle), kPitch * (cell.row - kMiddle)); }
-
- private:
-  static constexpr int kPitch = 59, kMiddle = 3;
+  void standOn(Cell cell) { setPosition(centreOf(cell)); }
 };
 RT_CLIP_CLASS(GIMMIC_NEKO02);
 
@@ -91,7 +140,7 @@ class KAKUDAI_NEKO02_2 : public Lock {
 
   bool play_loop() override {
     if (const int arrow = std::exchange(buttonFlg, 0)) place(moveMassCheck(places_, kSteps[arrow - 1]));
-    if (places_[0] == kBlueGoal && places_[1] == kRedGoal) onSolved();
+    if (solved(places_)) onSolved();
     return Lock::play_loop();
   }
 
@@ -102,7 +151,10 @@ class KAKUDAI_NEKO02_2 : public Lock {
 
   void place(const Places& places) {
     places_ = places;
-    for (int i = 0; i < PEACE_NUM; ++i) pieces_[i]->standOn(places[i]);
+    for (int i = 0; i < PEACE_NUM; ++i) {
+      pieces_[i]->standOn(places[i]);
+      pro().NEKO02_PIECES[i] = places[i].row * 10 + places[i].column;
+    }
   }
 
   const std::vector<GIMMIC_NEKO02*> pieces_ =

@@ -1,11 +1,14 @@
 // Stage 27, the ward. The paw prints on the dog's cushion and his programme of tricks open the toy box. Its
 // ball gets him off the bed for a moment, and the fragment was under him.
+#include <algorithm>
+
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
 enum Item { kCushion = 1, kBall = 2 };
+constexpr int kToyBox = 1;  ///< its zoom view
 
 class STAGE_DOG : public STAGE_BASE {
  public:
@@ -32,6 +35,27 @@ class STAGE_DOG : public STAGE_BASE {
     nazotokiChangeFlg ? scenarioNazotoki2Deployment() : STAGE_BASE::scenarioNazotokiDeployment();
   }
 
+  /// The room's toy box opens with the one in its view.
+  bool play_loop() override {
+    toyBoxMC.setVisible(!pro().openedHako[kToyBox]);
+    toyBoxOpenMC.setVisible(pro().openedHako[kToyBox]);
+    toyBallMC.setVisible(pro().openedHako[kToyBox] && !itemGetKeyFlg && pro().notifyStageGetItem != kBall);
+    return STAGE_BASE::play_loop();
+  }
+
+  /// The ball, given to the dog, does what a word to the pair would once the ball is there.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kBall || !inPuzzle() || !STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    ballGiven = true;
+    buttonFlg = BUTTON_CLIENT2_TAP;
+    return true;
+  }
+
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
+  }
+
   void scenarioNazotoki2Deployment() override {
     STAGE_BASE::scenarioNazotoki2Deployment();
     cushionMC.setVisible(cushionFlg);
@@ -48,6 +72,7 @@ class STAGE_DOG : public STAGE_BASE {
 
   int gateTalk(Character /*client*/, int talk) override {
     if (std::exchange(pro().notifyStageGetItem, 0)) itemGetKeyFlg = true;
+    if (std::exchange(ballGiven, false)) return std::max(talk, kFetchTalk);
     return talk == kFetchTalk && !itemGetKeyFlg ? talk - 1 : talk;
   }
 
@@ -58,7 +83,11 @@ class STAGE_DOG : public STAGE_BASE {
   }
 
   rt::Clip& cushionMC = clip("mc_cushion");
+  rt::Clip& toyBoxMC = clip("mc_toyBox");
+  rt::Clip& toyBoxOpenMC = clip("mc_toyBoxOpen");
+  rt::Clip& toyBallMC = clip("mc_toyBall");
   bool cushionFlg = true;          ///< the cushion still lies on the floor
+  bool ballGiven = false;          ///< the ball was dropped on the dog, and the talk is due
   bool nazotokiChangeFlg = false;  ///< the dog has left the bed
 };
 RT_CLIP_CLASS(STAGE_DOG);
@@ -67,6 +96,11 @@ RT_CLIP_CLASS(STAGE_DOG);
 class KAKUDAI_DOG_1 : public InnerBox {
  public:
   using InnerBox::InnerBox;
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    pro().openedHako.set(kToyBox);
+  }
 
  private:
   void onItemGet(int itemNo) override {

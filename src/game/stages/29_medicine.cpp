@@ -1,5 +1,7 @@
 // Stage 29, the ward. Her medicine notebook opens her box and says in which order its medicines are taken.
 // Once she has had the first of them, his box can be looked into. It has no lock.
+#include <algorithm>
+
 #include "game/puzzle/PictureTile.h"
 #include "game/puzzle/Stage.h"
 
@@ -7,7 +9,8 @@ namespace tovra {
 namespace {
 
 enum Item { kNotebook = 1, kMedicine = 2 };
-enum HostTalk { kBoxOpened = 1, kInOrder = 2, kNotebookOpened = 3 };
+enum HostTalk { kBoxOpened = 1, kInOrder = 2, kNotebookOpened = 3, kHisBoxShut = 4 };
+constexpr int kHerBox = 1;  ///< its zoom view
 
 bool medicineTaken() { return pro().notifyStageGetItem == kMedicine; }
 
@@ -20,7 +23,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_techo", "mc_hisBox"}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_hako", "mc_techo", "mc_hisBox"},
+                   .props = {"mc_hako", "mc_techo", "mc_hisBox", "mc_hisBoxHitArea"},
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook}},
@@ -32,7 +35,39 @@ class STAGE_MEDICINE : public STAGE_BASE {
   static constexpr int kToastTalk = 3;
   static constexpr int kHisBox = 3;
 
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    // Until his box can be looked into, a tap on it has her say when it will be.
+    onTap(clip("mc_hisBoxHitArea"), [this] {
+      hisBoxTapped = true;
+      playSE("SE_BUTTON");
+    });
+  }
+
+  /// Her box in the room opens with the one in its view.
+  bool play_loop() override {
+    if (std::exchange(hisBoxTapped, false) && inPuzzle()) notifyParentTalkFlg = kHisBoxShut;
+    const bool open = pro().openedHako[kHerBox];
+    hakoMC.clip("mc_shut").setVisible(!open);
+    hakoMC.clip("mc_opened").setVisible(open);
+    return STAGE_BASE::play_loop();
+  }
+
+  /// The powder, brought to the pair, is the toast that the next word to them would start.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kMedicine || !inPuzzle() || !STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    powderGiven = true;
+    buttonFlg = BUTTON_CLIENT2_TAP;
+    return true;
+  }
+
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
+  }
+
   int gateTalk(Character /*client*/, int talk) override {
+    if (std::exchange(powderGiven, false)) talk = std::max(talk, kToastTalk);
     if (talk < kToastTalk) return talk;
     if (!medicineTaken()) return kToastTalk - 1;
     kakudaiHitAreaDisp(kHisBox);
@@ -43,6 +78,10 @@ class STAGE_MEDICINE : public STAGE_BASE {
     STAGE_BASE::onItemGet(itemNo);
     clip("mc_techo").hide();
   }
+
+  rt::Clip& hakoMC = clip("mc_hako");
+  bool powderGiven = false;   ///< the powder was dropped on the pair, and the toast is due
+  bool hisBoxTapped = false;  ///< his box, before its zoom area is there
 };
 RT_CLIP_CLASS(STAGE_MEDICINE);
 
@@ -68,6 +107,7 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
 
   void hakoRepair() override {
     InnerBox::hakoRepair();
+    pro().openedHako.set(kHerBox);
     for (auto* piece : tiles) piece->show();
     notifyParentTalkFlg = kBoxOpened;
   }

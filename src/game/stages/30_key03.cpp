@@ -1,6 +1,7 @@
 // Stage 30, the roof. The box opens to a game of pairs with the planet cards that the two made in the ward.
 #include <algorithm>
 
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -26,6 +27,43 @@ constexpr std::array anserVec{
     MARK_SATURN,  MARK_URANUS,  MARK_URANUS,  MARK_SUN,     MARK_MARS,     //
     MARK_MERCURY, MARK_NEPTUNE, MARK_MERCURY, MARK_EARTH,   MARK_NEPTUNE,
 };
+
+constexpr int kCardCount = static_cast<int>(anserVec.size());
+
+/// The box's front shows the cards that the game has found face up.
+void showFound(const rt::Clip& front) {
+  for (int no = 1; no <= kCardCount; ++no) {
+    front.clip(numbered("mc_mini#", no)).clip("mc_face").setVisible(pro().KEY03_FOUND[no]);
+  }
+}
+
+class STAGE_KEY03 : public KeyStage {
+ public:
+  using KeyStage::KeyStage;
+
+  bool play_loop() override {
+    showFound(clip("mc_hako"));
+    return KeyStage::play_loop();
+  }
+
+  void remove() override {
+    pro().KEY03_FOUND.reset();
+    KeyStage::remove();
+  }
+};
+RT_CLIP_CLASS(STAGE_KEY03);
+
+/// The box.
+class KAKUDAI_KEY03_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    showFound(*closeMC);
+    return KAKUDAI_BASE::play_loop();
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_KEY03_1);
 
 /// A card. It takes no taps while it is face up.
 class GIMMIC_KEY03 : public GIMMIC_BASE {
@@ -103,7 +141,9 @@ class KAKUDAI_KEY03_2 : public Lock {
     ressetFlg = !unmatched_[0]->matches(*unmatched_[1]);
     playSE(ressetFlg ? "SE_MISS_LOW" : "SE_CORRECT");
     if (ressetFlg) return;
-    unmatched_.clear();
+    for (auto* card : std::exchange(unmatched_, {})) {
+      pro().KEY03_FOUND.set(std::ranges::find(cards_, card) - cards_.begin() + 1);
+    }
     if (anserCheck()) onSolved();
   }
 

@@ -6,11 +6,12 @@ namespace tovra {
 namespace {
 
 enum Item { kCracker = 1, kKnife = 2, kDish = 3, kFlags = 4 };
-enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2 };
+enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2, kDishTooSoon = 3 };
+enum View { kKnifeCase = 3, kCake = 6 };
 
 class STAGE_BIRTHDAY : public STAGE_BASE {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  explicit STAGE_BIRTHDAY(const rt::Layout& layout) : STAGE_BASE(layout) { itemGetKeyNo = kKnife; }
 
   Phases phases() const override {
     const std::vector<std::string_view> laidTable{"mc_cake2", "mc_hako", "mc_dish", "mc_knife"};
@@ -31,8 +32,16 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     cakeMC1.gotoAndStop("ANIM_END");
   }
 
+  /// The knife or the plate, let go over the cake on the table, opens the cake's view, which takes them.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kKnife || itemNo == kDish) openZoomForDrop(kCake, obj);
+    return false;
+  }
+
   /// The plate is on the cake: over it goes.
   void stopStageObj() override {
+    plated = true;
+    cakeCutMC.hide();
     dishMC.hide();
     Tutility::showAndPlay(cakeMC2, "ANIM_START");
     setTappable(false);
@@ -50,25 +59,47 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
       setTappable(true);
     }
     if (std::exchange(pro().BIRTHDAY_DISH_FLG, 0)) dishMC.hide();
+    showOpened();
     return STAGE_BASE::play_loop();
   }
 
   void remove() override {
+    pro().openedHako.reset();
     pro().BIRTHDAY_MAT_FLG = pro().BIRTHDAY_DISH_FLG = 0;
     pro().BIRTHDAY_CAKE_CUT = pro().BIRTHDAY_CAKE_CUT_FLG = 0;
     STAGE_BASE::remove();
   }
 
  private:
+  void mcAllHide() override {
+    STAGE_BASE::mcAllHide();
+    cakeCutMC.hide();
+  }
+
+  /// The table shows what its views have seen happen: the knife's case open, and the cake cut.
+  void showOpened() {
+    const bool caseOpen = pro().openedHako[kKnifeCase];
+    knifeMC.clip("mc_shut").setVisible(!caseOpen);
+    knifeMC.clip("mc_opened").setVisible(caseOpen);
+    knifeMC.clip("mc_opened").clip("mc_blade").setVisible(!itemGetKeyFlg);
+    if (pro().openedHako[kCake] && !plated && inPuzzle() && cakeMC2.visible()) {
+      cakeMC2.hide();
+      cakeCutMC.show();
+    }
+  }
+
   void setTappable(bool tappable) {
     for (const Character who : {Client1, Client2}) tappable ? hitAreaDisp(who) : hitAreaHide(who);
     kakudaiHitAreas.each([tappable](int, rt::Clip& area) { area.setInputEnabled(tappable); });
   }
 
   rt::Clip& dishMC = clip("mc_dish");
-  rt::Clip& cakeMC2 = clip("mc_cake2");  ///< the cake as it is lifted and turned
-  rt::Clip& cakeMC1 = clip("mc_cake1");  ///< and as it comes down on the mat
+  rt::Clip& knifeMC = clip("mc_knife");      ///< the knife's case
+  rt::Clip& cakeCutMC = clip("mc_cakeCut");  ///< the cake at rest once it is cut
+  rt::Clip& cakeMC2 = clip("mc_cake2");      ///< the cake as it is lifted and turned
+  rt::Clip& cakeMC1 = clip("mc_cake1");      ///< and as it comes down on the mat
   bool animFlg = false;
+  bool plated = false;  ///< the plate went on the cake, which is turned out
 };
 RT_CLIP_CLASS(STAGE_BIRTHDAY);
 
@@ -97,6 +128,18 @@ class KAKUDAI_BIRTHDAY_4 : public DialLock {
                           .opens = Opens::InnerBox}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_4);
+
+/// The knife's case.
+class KAKUDAI_BIRTHDAY_3 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    pro().openedHako.set(kKnifeCase);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_3);
 
 /// The mat, with the plate on it and later the cake.
 class KAKUDAI_BIRTHDAY_5 : public FindView {
@@ -136,8 +179,16 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
     coverMC.hide();
   }
 
+  void hakoRepair() override {
+    KAKUDAI_BASE::hakoRepair();
+    pro().openedHako.set(kCake);
+  }
+
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kDish && !openMC->visible()) return false;
+    if (itemNo == kDish && !openMC->visible()) {
+      if (droppedOn(itemSwipeHitAreas[kDish], obj)) notifyParentTalkFlg = kDishTooSoon;
+      return false;
+    }
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     notifyParentTalkFlg = itemNo == kKnife ? kKnifeOnCake : kDishOnCake;
     if (itemNo == kDish) {

@@ -9,6 +9,8 @@ namespace tovra {
 namespace {
 
 enum Item { ITEM_DENCHI = 1, ITEM_REMOCON = 2, ITEM_LIGHT = 3 };
+enum HostTalk { kTelevisionOff = 1, kBatteryNoWay = 2 };
+constexpr int kTelevision = 3;  ///< its zoom view
 
 class STAGE_OUT : public STAGE_BASE {
  public:
@@ -36,6 +38,12 @@ class STAGE_OUT : public STAGE_BASE {
   bool play_loop() override {
     if (std::exchange(pro().OUT_DISPLAY_FLG, 0)) clip("mc_display").show();
     return STAGE_BASE::play_loop();
+  }
+
+  /// The remote, let go over the television, opens the television's view, which takes it.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == ITEM_REMOCON) openZoomForDrop(kTelevision, obj);
+    return false;
   }
 
   void remove() override {
@@ -73,7 +81,7 @@ class KAKUDAI_OUT_2 : public Lock {
   bool play_loop() override {
     if (falseLampMC.visible() && falseLampMC.currentLabel() == "ANIM_END") {
       falseLampMC.hide();
-      setButtonsEnabled(true);
+      lockButtons(false);
     }
     if (const int pressed = std::exchange(tapFlg, 0)) {
       tapList.push_back(pressed);
@@ -101,8 +109,15 @@ class KAKUDAI_OUT_2 : public Lock {
     }
     Tutility::showAndPlay(falseLampMC, "ANIM_START");
     gimmicReset();
-    setButtonsEnabled(false);
+    lockButtons(true);
     playSE("SE_MISS_LOW");
+  }
+
+  /// While the wrong lamps blink, the pictures are dim: a press then would be lost.
+  void lockButtons(bool locked) {
+    constexpr double kDim = 0.45;
+    setButtonsEnabled(!locked);
+    for (int no = 1; no <= buttonCount(); ++no) button(no).setAlpha(locked ? kDim : 1);
   }
 
   const OptionalClips lampMC{this, "mc_lamp#"};
@@ -122,12 +137,16 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     KAKUDAI_BASE::checkPrearrangedItems();
     displayMC.hide();
     remoconMC.hide();
-    onTap(bgMC, [this] { notifyParentTalkFlg = 1; });
+    onTap(bgMC, [this] { notifyParentTalkFlg = kTelevisionOff; });
   }
 
-  /// Only the remote has a drop area.
+  /// Only the remote has a drop area, and only with its battery. Anything else let go over the dark screen
+  /// has her say what it needs.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!pro().notifyGimmicKeyFlg || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (!pro().notifyGimmicKeyFlg || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
+      if (bgMC.inputEnabled() && droppedOn(&bgMC, obj)) notifyParentTalkFlg = kTelevisionOff;
+      return false;
+    }
     displayMC.show();
     displayMC.gotoAndPlay(1);
     remoconMC.show();
@@ -168,9 +187,16 @@ class ITEM_OUT_2 : public ITEM_BASE {
     if (tap == Tap::TAP_FUTA_CLOSE) playSE("SE_CAP");
   }
 
-  /// Only the battery has a drop area.
+  /// Only the battery has a drop area, under the open lid. Let go over the front or the shut lid, it has her
+  /// say where it goes.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!uraMCs.visible() || !futaOpenMC.visible() || !ITEM_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (!uraMCs.visible() || !futaOpenMC.visible()) {
+      if (itemNo == ITEM_DENCHI && droppedOn(itemSwipeHitAreas[itemNo], obj)) {
+        notifyParentTalkFlg = kBatteryNoWay;
+      }
+      return false;
+    }
+    if (!ITEM_BASE::isHitTestItem(itemNo, obj)) return false;
     denchiMC.show();
     pro().notifyGimmicKeyFlg = 1;
     return true;
