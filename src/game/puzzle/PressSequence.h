@@ -1,5 +1,5 @@
 // A zoom view of buttons that must be pressed in a sequence. It is judged when the last press is in; a wrong
-// one shakes the view and starts afresh.
+// one shakes the view and starts afresh. A hidden child `mc_wrongSign` then says so, until the next press.
 #pragma once
 
 #include "game/puzzle/Lock.h"
@@ -18,6 +18,7 @@ class PressSequence : public Lock {
 
   void checkPrearrangedItems() override;
   bool play_loop() override;
+  void dispReset() override;
   void gimmicReset() override;
 
  protected:
@@ -37,6 +38,7 @@ class PressSequence : public Lock {
  private:
   bool full() const { return presses_.size() == setup_.answer.size(); }
   void judge();
+  void showWrongSign(bool shown);
 
   Setup setup_;
   std::vector<int> latched_;

@@ -132,13 +132,13 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
 
   void onPress(int direction) override {
     notifyParentGimmicAnim = 1;
-    setButtonsEnabled(false);
+    takeTurns(false);
     rotaNum = direction == TURN_RIGHT ? kDegreesPerStep : -kDegreesPerStep;
     turn();
   }
 
   void onSolved() override {
-    setButtonsEnabled(false);
+    takeTurns(false);
     notifyParentTalkFlg = kPumpStopped;
     notifyParentStopObj = kPump;
   }
@@ -151,12 +151,20 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     angle_ += rotaNum;
     if (std::abs(angle_) > kFullTurn) {
       angle_ = rotaNum = 0;
-      setButtonsEnabled(true);
+      takeTurns(true);
       notifyParentGimmicAnim = -1;
     }
     handle_.setRotation(angle_);
   }
 
+  /// The buttons fade while they take no press, so that a press during a turn is seen to be refused.
+  void takeTurns(bool taking) {
+    setButtonsEnabled(taking);
+    for (int number = 1; number <= buttonCount(); ++number)
+      button(number).setAlpha(taking ? 1 : kRestingAlpha);
+  }
+
+  static constexpr double kRestingAlpha = 0.45;
   rt::Clip& handle_ = clip("mc_handle");
   int rotaNum = 0;  ///< degrees a step, or 0 at rest
   int angle_ = 0;   ///< counted here, as a clip's rotation reads back within half a turn

@@ -62,6 +62,14 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     clip("mc_stageObj1").hide();
   }
 
+  /// The umbrella hooks the balloons only in the close-up of the ceiling. Dropped on them here, it says so.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    rt::Clip& ceiling = clip("mc_kakudai2HitArea");
+    if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
+  }
+
+  static constexpr int kBalloonsOutOfReach = 1;
+
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
   bool animFlg = false;  ///< the balloons are settling
