@@ -4,11 +4,9 @@
 #include <utility>
 
 namespace tovra {
-namespace {
 
-/// A lamp for each press. One that holds a mark for each button, `mc_mark1`..., shows the button pressed.
-void lightLamps(const rt::Clip& view, const std::vector<int>& presses) {
-  OptionalClips(&view, "mc_pressLamp#").each([&presses](int number, rt::Clip& lamp) {
+void lightLamps(const rt::Clip& holder, const std::vector<int>& presses) {
+  OptionalClips(&holder, "mc_pressLamp#").each([&presses](int number, rt::Clip& lamp) {
     const bool lit = number <= std::ssize(presses);
     lamp.setVisible(lit);
     if (lit)
@@ -17,8 +15,6 @@ void lightLamps(const rt::Clip& view, const std::vector<int>& presses) {
       });
   });
 }
-
-}  // namespace
 
 PressSequence::PressSequence(const rt::Layout& layout, Setup setup)
     : Lock(layout, setup.opens), setup_(std::move(setup)) {}

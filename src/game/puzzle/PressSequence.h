@@ -6,6 +6,10 @@
 
 namespace tovra {
 
+/// Shows a lamp `mc_pressLamp<i>` of `holder` for each press. One that holds a mark for each button,
+/// `mc_mark1`..., shows the button pressed. A view that shows another's lock lights its lamps so too.
+void lightLamps(const rt::Clip& holder, const std::vector<int>& presses);
+
 class PressSequence : public Lock {
  public:
   struct Setup {
@@ -21,6 +25,9 @@ class PressSequence : public Lock {
   void dispReset() override;
   void gimmicReset() override;
 
+  /// The presses of the sequence under way, or of the one that solved it.
+  const std::vector<int>& presses() const { return presses_; }
+
  protected:
   PressSequence(const rt::Layout& layout, Setup setup);
 
@@ -32,8 +39,6 @@ class PressSequence : public Lock {
   /// True while the view still shows the last press. The sequence is not judged until it is done.
   virtual bool showingPress() const { return false; }
   virtual void onWrong();
-
-  const std::vector<int>& presses() const { return presses_; }
 
  private:
   bool full() const { return presses_.size() == setup_.answer.size(); }
