@@ -60,6 +60,7 @@ void STAGE_BASE::checkAllSetMC() {
   if (darkMask_) darkMask_->setChildInputEnabled(false);
   if (darkMask_) Tutility::hideAndRewind(*darkMask_);
   asides.setAllVisible(false);
+  asideHitAreas.setAllVisible(false);
   asideHitAreas.each([this](int no, rt::Clip& area) {
     onKeyedTap(area, no, [this, no] {
       if (inPuzzle()) aside(no);
@@ -164,11 +165,13 @@ void STAGE_BASE::deploy(SceneStat stat, const Phase& phase) {
   for (const Character who : phase.talks) hitAreaDisp(who);
   for (const int no : phase.zooms) kakudaiHitAreaDisp(no);
   for (const int no : phase.items) itemGetAreaDisp(no);
+  for (const int no : phase.asides) asideHitAreas.setVisible(no, true);
 }
 
 void STAGE_BASE::mcAllHide() {
   changeAllDispTalkRelationMC(false);
   asides.setAllVisible(false);
+  asideHitAreas.setAllVisible(false);
   poses.hideAll();
   kakudaiHitAreas.setAllVisible(false);
   if (kakeraMC) Tutility::hideAndRewind(*kakeraMC);

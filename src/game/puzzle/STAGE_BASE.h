@@ -113,8 +113,8 @@ class STAGE_BASE : public rt::Clip {
   void client1Disp(int pose) { poses.show(Client1, pose); }
   void client2Disp(int pose) { poses.show(Client2, pose); }
   void kakeraDisp() { tovra::setVisible(kakeraMC, true); }
-  /// Shows the note `mc_aside<no>` at the foot of the scene for a while. A tap on `mc_aside<no>HitArea` in
-  /// the puzzle does the same.
+  /// Shows the note `mc_aside<no>` at the foot of the scene for a while. A tap on `mc_aside<no>HitArea`,
+  /// where the phase shows it, does the same.
   void aside(int no);
   /// A talk area that has been shown comes back after every talk, even if it was hidden since.
   void hitAreaDisp(Character who);

@@ -12,7 +12,12 @@ class STAGE_CHARM : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.client1 = 2, .client2 = 2, .props = {"mc_hako"}, .talks = {Client2}, .zooms = {1, 2}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako"},
+                   .talks = {Client2},
+                   .zooms = {1, 2},
+                   .asides = {1, 2, 3}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }

@@ -16,7 +16,8 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .client2 = 2,
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
-                   .zooms = {1, 2}},
+                   .zooms = {1, 2},
+                   .asides = {1}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }

@@ -23,7 +23,8 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .props = {"mc_stageObj1", "mc_stageObj2"},
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
-                   .items = {ITEM_KASA}},
+                   .items = {ITEM_KASA},
+                   .asides = {kLookingRound}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -68,7 +69,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
   }
 
-  static constexpr int kBalloonsOutOfReach = 1;
+  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
