@@ -13,7 +13,12 @@ class STAGE_TUTORIAL : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_bag"}},
-        .puzzle = {.host = 2, .client1 = 1, .props = {"mc_bag"}, .talks = {Client1}, .zooms = {1}},
+        .puzzle = {.host = 2,
+                   .client1 = 1,
+                   .props = {"mc_bag"},
+                   .talks = {Client1},
+                   .zooms = {1},
+                   .asides = {kForgotten}},
         .epilogue = {.host = 3, .client1 = 2},
     };
   }
@@ -29,7 +34,7 @@ class STAGE_TUTORIAL : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kLockOutOfReach = 1;
+  static constexpr int kLockOutOfReach = 1, kForgotten = 2;
 };
 RT_CLIP_CLASS(STAGE_TUTORIAL);
 
