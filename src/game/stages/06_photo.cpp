@@ -17,7 +17,7 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {1}},
+                   .asides = {1, 2}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }

@@ -24,7 +24,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
-                   .asides = {kLookingRound}},
+                   .asides = {kLookingRound, 3, 4, 5, 6}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
