@@ -19,6 +19,7 @@ struct Phase {
   std::vector<Character> talks;            ///< who can be tapped
   std::vector<int> zooms;                  ///< zoom areas
   std::vector<int> items;                  ///< item areas to show; they stay until they are tapped
+  std::vector<int> asides;                 ///< areas that show an aside when tapped
 };
 
 struct Phases {

@@ -4,15 +4,17 @@
 #include <utility>
 
 namespace tovra {
-namespace {
 
-void lightLamps(const rt::Clip& view, int presses) {
-  OptionalClips(&view, "mc_pressLamp#").each([presses](int number, rt::Clip& lamp) {
-    lamp.setVisible(number <= presses);
+void lightLamps(const rt::Clip& holder, const std::vector<int>& presses) {
+  OptionalClips(&holder, "mc_pressLamp#").each([&presses](int number, rt::Clip& lamp) {
+    const bool lit = number <= std::ssize(presses);
+    lamp.setVisible(lit);
+    if (lit)
+      OptionalClips(&lamp, "mc_mark#").each([pressed = presses[number - 1]](int button, rt::Clip& mark) {
+        mark.setVisible(button == pressed);
+      });
   });
 }
-
-}  // namespace
 
 PressSequence::PressSequence(const rt::Layout& layout, Setup setup)
     : Lock(layout, setup.opens), setup_(std::move(setup)) {}
@@ -26,24 +28,35 @@ bool PressSequence::play_loop() {
   for (const int number : std::exchange(latched_, {})) {
     if (solved_ || full() || !accepts(number)) continue;
     presses_.push_back(number);
-    lightLamps(*this, std::ssize(presses_));
+    showWrongSign(false);
+    lightLamps(*this, presses_);
     onPress(number);
   }
   if (!solved_ && full() && !showingPress()) judge();
   return Lock::play_loop();
 }
 
+void PressSequence::dispReset() {
+  Lock::dispReset();
+  showWrongSign(false);
+}
+
 void PressSequence::gimmicReset() {
   presses_.clear();
-  lightLamps(*this, 0);
+  lightLamps(*this, presses_);
+  showWrongSign(false);
   solved_ = false;
 }
+
+void PressSequence::showWrongSign(bool shown) { tovra::setVisible(findClip("mc_wrongSign"), shown); }
 
 void PressSequence::judge() {
   solved_ = presses_ == setup_.answer;
   if (solved_) return onSolved();
   onWrong();
   gimmicReset();
+  // A view without a talk for it tells the player here, until the next press.
+  showWrongSign(true);
 }
 
 void PressSequence::onWrong() {

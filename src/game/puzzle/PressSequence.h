@@ -1,10 +1,14 @@
 // A zoom view of buttons that must be pressed in a sequence. It is judged when the last press is in; a wrong
-// one shakes the view and starts afresh.
+// one shakes the view and starts afresh. A hidden child `mc_wrongSign` then says so, until the next press.
 #pragma once
 
 #include "game/puzzle/Lock.h"
 
 namespace tovra {
+
+/// Shows a lamp `mc_pressLamp<i>` of `holder` for each press. One that holds a mark for each button,
+/// `mc_mark1`..., shows the button pressed. A view that shows another's lock lights its lamps so too.
+void lightLamps(const rt::Clip& holder, const std::vector<int>& presses);
 
 class PressSequence : public Lock {
  public:
@@ -18,7 +22,11 @@ class PressSequence : public Lock {
 
   void checkPrearrangedItems() override;
   bool play_loop() override;
+  void dispReset() override;
   void gimmicReset() override;
+
+  /// The presses of the sequence under way, or of the one that solved it.
+  const std::vector<int>& presses() const { return presses_; }
 
  protected:
   PressSequence(const rt::Layout& layout, Setup setup);
@@ -32,11 +40,10 @@ class PressSequence : public Lock {
   virtual bool showingPress() const { return false; }
   virtual void onWrong();
 
-  const std::vector<int>& presses() const { return presses_; }
-
  private:
   bool full() const { return presses_.size() == setup_.answer.size(); }
   void judge();
+  void showWrongSign(bool shown);
 
   Setup setup_;
   std::vector<int> latched_;

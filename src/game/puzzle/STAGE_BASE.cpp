@@ -59,6 +59,20 @@ void STAGE_BASE::checkAllSetMC() {
   });
   if (darkMask_) darkMask_->setChildInputEnabled(false);
   if (darkMask_) Tutility::hideAndRewind(*darkMask_);
+  asides.setAllVisible(false);
+  asideHitAreas.setAllVisible(false);
+  asideHitAreas.each([this](int no, rt::Clip& area) {
+    onKeyedTap(area, no, [this, no] {
+      if (inPuzzle()) aside(no);
+    });
+  });
+}
+
+void STAGE_BASE::aside(int no) {
+  static constexpr int kAsideFrames = 72;
+  asides.setAllVisible(false);
+  asides.setVisible(no, true);
+  asideFrames_ = kAsideFrames;
 }
 
 void STAGE_BASE::bindTalker(Character who, int code) {
@@ -87,6 +101,7 @@ bool STAGE_BASE::play_loop() {
   if (itemGetNo > 0) notifyParentItemGetFlg = std::exchange(itemGetNo, 0);
   const int zoom = std::exchange(kakudaiFlg, 0);
   if (darkMask_ && darkMask_->currentLabel() == "ANIM_END") darkMask_->hide();
+  if (asideFrames_ > 0 && --asideFrames_ == 0) asides.setAllVisible(false);
   if (poses.stepFades() || afterAnimFlag_ || poses.stepWaits()) return true;
   if (zoom > 0 && inPuzzle()) notifyParentKakudaiDisp = zoom;
   return false;
@@ -164,10 +179,13 @@ void STAGE_BASE::deploy(SceneStat stat, const Phase& phase) {
   for (const Character who : phase.talks) hitAreaDisp(who);
   for (const int no : phase.zooms) kakudaiHitAreaDisp(no);
   for (const int no : phase.items) itemGetAreaDisp(no);
+  for (const int no : phase.asides) asideHitAreas.setVisible(no, true);
 }
 
 void STAGE_BASE::mcAllHide() {
   changeAllDispTalkRelationMC(false);
+  asides.setAllVisible(false);
+  asideHitAreas.setAllVisible(false);
   poses.hideAll();
   kakudaiHitAreas.setAllVisible(false);
   if (kakeraMC) Tutility::hideAndRewind(*kakeraMC);

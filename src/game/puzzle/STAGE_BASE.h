@@ -70,6 +70,8 @@ class STAGE_BASE : public rt::Clip {
   /// The zoom area that takes taps under the middle of a dropped item, or 0. A stage whose views take an
   /// item may open the view where the item was let go over its area.
   int zoomAreaUnder(const rt::DisplayObject& obj) const;
+  /// The scene did not take the item. A stage may say where it goes, with an aside.
+  virtual void missedDrop(int /*itemNo*/, const rt::DisplayObject& /*obj*/) {}
   /// The player has gained an item, from wherever.
   void getItemNo(int itemNo);
   /// The zoom pop-up has closed on a view that asked for the scene to change.
@@ -114,6 +116,9 @@ class STAGE_BASE : public rt::Clip {
   void client1Disp(int pose) { poses.show(Client1, pose); }
   void client2Disp(int pose) { poses.show(Client2, pose); }
   void kakeraDisp() { tovra::setVisible(kakeraMC, true); }
+  /// Shows the note `mc_aside<no>` at the foot of the scene for a while. A tap on `mc_aside<no>HitArea`,
+  /// where the phase shows it, does the same.
+  void aside(int no);
   /// A talk area that has been shown comes back after every talk, even if it was hidden since.
   void hitAreaDisp(Character who);
   void hitAreaHide(Character who);
@@ -144,6 +149,8 @@ class STAGE_BASE : public rt::Clip {
   const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};
   const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
   const OptionalClips shineHintAreas{this, "mc_shineHint#"};
+  const OptionalClips asides{this, "mc_aside#"};
+  const OptionalClips asideHitAreas{this, "mc_aside#HitArea"};
 
  private:
   struct Talker {
@@ -163,6 +170,7 @@ class STAGE_BASE : public rt::Clip {
       {{findClip("mc_hostHitArea")}, {findClip("mc_client1HitArea")}, {findClip("mc_client2HitArea")}}};
   rt::Clip* const darkMask_ = findClip("mc_darkMask");
   std::string_view ambience_;
+  int asideFrames_ = 0;  ///< until the aside on show goes
   bool afterAnimFlag_ = false;
 };
 

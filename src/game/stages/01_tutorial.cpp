@@ -4,6 +4,8 @@
 namespace tovra {
 namespace {
 
+constexpr int ITEM_KEY = 1;
+
 class STAGE_TUTORIAL : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -11,7 +13,12 @@ class STAGE_TUTORIAL : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_bag"}},
-        .puzzle = {.host = 2, .client1 = 1, .props = {"mc_bag"}, .talks = {Client1}, .zooms = {1}},
+        .puzzle = {.host = 2,
+                   .client1 = 1,
+                   .props = {"mc_bag"},
+                   .talks = {Client1},
+                   .zooms = {1},
+                   .asides = {kForgotten}},
         .epilogue = {.host = 3, .client1 = 2},
     };
   }
@@ -20,6 +27,14 @@ class STAGE_TUTORIAL : public STAGE_BASE {
     STAGE_BASE::scenarioNazotokiDeployment();
     pro().tutoTapFlg = 1;
   }
+
+  /// The key is used on the lock, which only the bag's close-up reaches. Dropped on the bag, it says so.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == ITEM_KEY && droppedOn(findClip("mc_kakudai1HitArea"), obj)) aside(kLockOutOfReach);
+  }
+
+ private:
+  static constexpr int kLockOutOfReach = 1, kForgotten = 2;
 };
 RT_CLIP_CLASS(STAGE_TUTORIAL);
 

@@ -12,12 +12,21 @@ class STAGE_CHARM : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.client1 = 2, .client2 = 2, .props = {"mc_hako"}, .talks = {Client2}, .zooms = {1, 2}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_hako"},
+                   .talks = {Client2},
+                   .zooms = {1, 2},
+                   .asides = {1, 2, 3}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
 };
 RT_CLIP_CLASS(STAGE_CHARM);
+
+class KAKUDAI_CHARM_3;
+/// The arrow lock, once it is made.
+const KAKUDAI_CHARM_3* arrowLock = nullptr;
 
 /// The arrows on the box.
 class KAKUDAI_CHARM_3 : public PressSequence {
@@ -25,12 +34,30 @@ class KAKUDAI_CHARM_3 : public PressSequence {
   explicit KAKUDAI_CHARM_3(const rt::Layout& layout)
       : PressSequence(layout, {.answer = {TAP_LEFT, TAP_RIGHT, TAP_LEFT, TAP_LEFT, TAP_LEFT, TAP_RIGHT},
                                .buttons = {"mc_gimmic_#"},
-                               .wrongTalk = 1}) {}
+                               .wrongTalk = 1}) {
+    arrowLock = this;
+  }
+
+  ~KAKUDAI_CHARM_3() override {
+    if (arrowLock == this) arrowLock = nullptr;
+  }
 
  private:
   enum { TAP_LEFT = 1, TAP_RIGHT = 2 };
 };
 RT_CLIP_CLASS(KAKUDAI_CHARM_3);
+
+/// The box. Its lamps show the presses that the arrow lock holds.
+class KAKUDAI_CHARM_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    if (arrowLock) lightLamps(*this, arrowLock->presses());
+    return KAKUDAI_BASE::play_loop();
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_CHARM_2);
 
 }  // namespace
 }  // namespace tovra

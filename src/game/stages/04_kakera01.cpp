@@ -11,7 +11,12 @@ class STAGE_KAKERA01 : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle = {.host = 1, .client1 = 1, .props = {"mc_kakeraHitArea"}, .shine = true, .talks = {Client1}},
+        .puzzle = {.host = 1,
+                   .client1 = 1,
+                   .props = {"mc_kakeraHitArea"},
+                   .shine = true,
+                   .talks = {Client1},
+                   .asides = {1}},
         .revisit = Phase{.client2 = 1, .shine = false, .talks = {Client2}},
         .epilogue = {.host = 1, .client1 = 1, .shine = false},
     };

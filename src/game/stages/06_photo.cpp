@@ -16,7 +16,8 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .client2 = 2,
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
-                   .zooms = {1, 2}},
+                   .zooms = {1, 2},
+                   .asides = {1, 2}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }
@@ -34,8 +35,46 @@ class GIMMIC_PHOTO : public GIMMIC_BASE_NUMBER {
     static constexpr std::array kColours{"ORANGE", "GREEN", "BLUE", "PINK"};
     GIMMIC_NAME = kColours.at(number - 1);
   }
+
+  /// For a wheel that only shows another's letter.
+  void showLetter(int letter) {
+    viewStr = letter;
+    changeStrBitmap();
+  }
 };
 RT_CLIP_CLASS(GIMMIC_PHOTO);
+
+constexpr std::string_view kWheels = "mc_gimmicStr_#";
+constexpr int kWheelCount = 4;
+
+/// The wheels that were turned last, in the close-up of the lock; none before it is made.
+std::array<const GIMMIC_PHOTO*, kWheelCount> turnedWheels{};
+
+/// The box. Its lock shows the letters that the wheels were left at in the close-up.
+class KAKUDAI_PHOTO_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    for (int number = 1; number <= kWheelCount; ++number) {
+      wheel(number).setMyNumber(number);
+      wheel(number).startInit();
+    }
+  }
+
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    for (int number = 1; number <= kWheelCount; ++number) {
+      if (const GIMMIC_PHOTO* turned = turnedWheels.at(number - 1))
+        wheel(number).showLetter(turned->getViewStr());
+    }
+  }
+
+ private:
+  GIMMIC_PHOTO& wheel(int number) const { return closeMC->child<GIMMIC_PHOTO>(numbered(kWheels, number)); }
+};
+RT_CLIP_CLASS(KAKUDAI_PHOTO_2);
 
 /// The letter lock.
 class KAKUDAI_PHOTO_3 : public DialLock {
@@ -45,13 +84,16 @@ class KAKUDAI_PHOTO_3 : public DialLock {
                           .answer = {STR_H, STR_O, STR_T, STR_O},
                           .guard = Guard::AfterStep,
                           .buttons = {"mc_gimmicButton_#"}}) {
-    for (int number = 1; number <= kWheelCount; ++number)
-      child<GIMMIC_PHOTO>(numbered(kWheels, number)).setMyNumber(number);
+    for (int number = 1; number <= kWheelCount; ++number) {
+      GIMMIC_PHOTO& wheel = child<GIMMIC_PHOTO>(numbered(kWheels, number));
+      wheel.setMyNumber(number);
+      turnedWheels.at(number - 1) = &wheel;
+    }
   }
 
- private:
-  static constexpr std::string_view kWheels = "mc_gimmicStr_#";
-  static constexpr int kWheelCount = 4;
+  ~KAKUDAI_PHOTO_3() override {
+    if (turnedWheels.front() == &child<GIMMIC_PHOTO>(numbered(kWheels, 1))) turnedWheels = {};
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_PHOTO_3);
 

@@ -10,6 +10,9 @@ namespace {
 enum HostTalk { kWrongTurns = 2, kPumpStopped = 3, kDrained = 4 };
 enum View { kPump = 1, kDigits = 2, kHandle = 3 };
 
+/// The pump's lid has been opened, in its close-up; the scene shows it open too.
+bool lidOpened = false;
+
 class STAGE_FLOWER : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -34,12 +37,17 @@ class STAGE_FLOWER : public STAGE_BASE {
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
     shineHintHide();
+    lidOpened = false;
   }
 
   void stopStageObj() override { fountainMC.gotoAndPlay("ANIM_START"); }
 
   bool play_loop() override {
     const bool busy = STAGE_BASE::play_loop();
+    if (lidOpened && lid_.visible()) {
+      lid_.hide();
+      openLid_.show();
+    }
     if (fountainMC.currentLabel() == "SHINE_START") {
       shineHintShow();
       stopBGMandSE();
@@ -74,6 +82,8 @@ class STAGE_FLOWER : public STAGE_BASE {
   }
 
   rt::Clip& fountainMC = clip("mc_fountain");
+  rt::Clip& lid_ = clip("mc_hako").clip("mc_lid");
+  rt::Clip& openLid_ = clip("mc_hako").clip("mc_lidOpen");
 };
 RT_CLIP_CLASS(STAGE_FLOWER);
 
@@ -90,6 +100,7 @@ class KAKUDAI_FLOWER_1 : public InnerBox {
   void hakoRepair() override {
     InnerBox::hakoRepair();
     kakudaiHitAreaView(kHandle);
+    lidOpened = true;
   }
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_1);
@@ -132,13 +143,13 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
 
   void onPress(int direction) override {
     notifyParentGimmicAnim = 1;
-    setButtonsEnabled(false);
+    takeTurns(false);
     rotaNum = direction == TURN_RIGHT ? kDegreesPerStep : -kDegreesPerStep;
     turn();
   }
 
   void onSolved() override {
-    setButtonsEnabled(false);
+    takeTurns(false);
     notifyParentTalkFlg = kPumpStopped;
     notifyParentStopObj = kPump;
   }
@@ -151,12 +162,20 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     angle_ += rotaNum;
     if (std::abs(angle_) > kFullTurn) {
       angle_ = rotaNum = 0;
-      setButtonsEnabled(true);
+      takeTurns(true);
       notifyParentGimmicAnim = -1;
     }
     handle_.setRotation(angle_);
   }
 
+  /// The buttons fade while they take no press, so that a press during a turn is seen to be refused.
+  void takeTurns(bool taking) {
+    setButtonsEnabled(taking);
+    for (int number = 1; number <= buttonCount(); ++number)
+      button(number).setAlpha(taking ? 1 : kRestingAlpha);
+  }
+
+  static constexpr double kRestingAlpha = 0.45;
   rt::Clip& handle_ = clip("mc_handle");
   int rotaNum = 0;  ///< degrees a step, or 0 at rest
   int angle_ = 0;   ///< counted here, as a clip's rotation reads back within half a turn

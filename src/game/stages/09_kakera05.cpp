@@ -1,4 +1,6 @@
 // Stage 9, the garden. A word chain chalked on the path goes on through the six picture tiles of the box.
+#include <algorithm>
+
 #include "game/puzzle/FragmentStage.h"
 #include "game/puzzle/Stage.h"
 
@@ -34,11 +36,21 @@ class GIMMIC_KAKERA05 : public GIMMIC_BASE {
 };
 RT_CLIP_CLASS(GIMMIC_KAKERA05);
 
+class KAKUDAI_KAKERA05_2;
+/// The tiles' close-up, once it is made.
+const KAKUDAI_KAKERA05_2* tileLock = nullptr;
+
 /// The tiles.
 class KAKUDAI_KAKERA05_2 : public OrderedButtons {
  public:
   explicit KAKUDAI_KAKERA05_2(const rt::Layout& layout)
-      : OrderedButtons(layout, {.answer = {5, 1, 3, 4, 6, 2}, .buttons = {kTiles, kNoShrink}}) {}
+      : OrderedButtons(layout, {.answer = {5, 1, 3, 4, 6, 2}, .buttons = {kTiles, kNoShrink}}) {
+    tileLock = this;
+  }
+
+  ~KAKUDAI_KAKERA05_2() override {
+    if (tileLock == this) tileLock = nullptr;
+  }
 
   void checkPrearrangedItems() override {
     OrderedButtons::checkPrearrangedItems();
@@ -57,6 +69,33 @@ class KAKUDAI_KAKERA05_2 : public OrderedButtons {
   GIMMIC_KAKERA05& tile(int number) const { return child<GIMMIC_KAKERA05>(numbered(kTiles, number)); }
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA05_2);
+
+/// The box. Its lock shows the tiles and places as the close-up holds them.
+class KAKUDAI_KAKERA05_1 : public FragmentBox {
+ public:
+  using FragmentBox::FragmentBox;
+
+  void checkPrearrangedItems() override {
+    FragmentBox::checkPrearrangedItems();
+    for (int number = 1; number <= kTileCount; ++number) tile(number).noInit(number);
+  }
+
+  bool play_loop() override {
+    if (tileLock) {
+      const std::vector<int>& presses = tileLock->presses();
+      for (int number = 1; number <= kTileCount; ++number)
+        tile(number).turnOver(std::ranges::count(presses, number) > 0);
+      lightLamps(*this, presses);
+    }
+    return FragmentBox::play_loop();
+  }
+
+ private:
+  static constexpr int kTileCount = 6;
+
+  GIMMIC_KAKERA05& tile(int number) const { return child<GIMMIC_KAKERA05>(numbered("mc_tile#", number)); }
+};
+RT_CLIP_CLASS(KAKUDAI_KAKERA05_1);
 
 }  // namespace
 }  // namespace tovra

@@ -23,7 +23,8 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .props = {"mc_stageObj1", "mc_stageObj2"},
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
-                   .items = {ITEM_KASA}},
+                   .items = {ITEM_KASA},
+                   .asides = {kLookingRound, 3, 4, 5, 6}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -61,6 +62,14 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     STAGE_BASE::onItemGet(itemNo);
     clip("mc_stageObj1").hide();
   }
+
+  /// The umbrella hooks the balloons only in the close-up of the ceiling. Dropped on them here, it says so.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    rt::Clip& ceiling = clip("mc_kakudai2HitArea");
+    if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
+  }
+
+  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");

@@ -1,5 +1,8 @@
 // Stage 11, the school. The buttons of a pencil case are five subjects, pressed in the order of Thursday's
 // lessons.
+#include <algorithm>
+
+#include "game/puzzle/FragmentStage.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -13,11 +16,21 @@ class GIMMIC_KAKERA03 : public GIMMIC_BASE {
 };
 RT_CLIP_CLASS(GIMMIC_KAKERA03);
 
+class KAKUDAI_KAKERA03_1;
+/// The case's close-up, once it is made.
+const KAKUDAI_KAKERA03_1* caseLock = nullptr;
+
 /// The pencil case.
 class KAKUDAI_KAKERA03_1 : public OrderedButtons {
  public:
   explicit KAKUDAI_KAKERA03_1(const rt::Layout& layout)
-      : OrderedButtons(layout, {.answer = {3, 2, 5, 1, 4}}) {}
+      : OrderedButtons(layout, {.answer = {3, 2, 5, 1, 4}}) {
+    caseLock = this;
+  }
+
+  ~KAKUDAI_KAKERA03_1() override {
+    if (caseLock == this) caseLock = nullptr;
+  }
 
   void checkPrearrangedItems() override {
     OrderedButtons::checkPrearrangedItems();
@@ -37,6 +50,34 @@ class KAKUDAI_KAKERA03_1 : public OrderedButtons {
   const OptionalClips covers_{closeMC, "mc_gray#"};
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA03_1);
+
+/// The classroom. The case on the desk shows the presses of its close-up, and lies open on a revisit.
+class STAGE_KAKERA03 : public FragmentStage {
+ public:
+  using FragmentStage::FragmentStage;
+
+  bool play_loop() override {
+    if (caseLock) {
+      const std::vector<int>& presses = caseLock->presses();
+      covers_.each([&presses](int number, rt::Clip& cover) {
+        cover.setVisible(std::ranges::count(presses, number) > 0);
+      });
+    }
+    return FragmentStage::play_loop();
+  }
+
+ protected:
+  Phases phases() const override {
+    Phases table = FragmentStage::phases();
+    for (Phase* phase : {&table.story, &table.puzzle, &table.epilogue}) phase->props.push_back("mc_case");
+    table.revisit->props.push_back("mc_caseOpen");
+    return table;
+  }
+
+ private:
+  const OptionalClips covers_{&clip("mc_case"), "mc_gray#"};
+};
+RT_CLIP_CLASS(STAGE_KAKERA03);
 
 }  // namespace
 }  // namespace tovra

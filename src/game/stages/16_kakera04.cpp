@@ -1,14 +1,27 @@
 // Stage 16, the sickroom. Four leaves overlap on the window, the first that she stuck there undermost; the
 // leaves of the box are pressed in that order.
+#include <algorithm>
+
+#include "game/puzzle/FragmentStage.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
+class KAKUDAI_KAKERA04_1;
+/// The box's close-up, once it is made.
+const KAKUDAI_KAKERA04_1* leafLock = nullptr;
+
 /// The box on the sill.
 class KAKUDAI_KAKERA04_1 : public OrderedButtons {
  public:
-  explicit KAKUDAI_KAKERA04_1(const rt::Layout& layout) : OrderedButtons(layout, {.answer = {4, 1, 2, 3}}) {}
+  explicit KAKUDAI_KAKERA04_1(const rt::Layout& layout) : OrderedButtons(layout, {.answer = {4, 1, 2, 3}}) {
+    leafLock = this;
+  }
+
+  ~KAKUDAI_KAKERA04_1() override {
+    if (leafLock == this) leafLock = nullptr;
+  }
 
   void checkPrearrangedItems() override {
     OrderedButtons::checkPrearrangedItems();
@@ -31,6 +44,26 @@ class KAKUDAI_KAKERA04_1 : public OrderedButtons {
   const OptionalClips lights_{closeMC, "mc_light#"};
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA04_1);
+
+/// The sickroom. The box on the sill lights its pressed leaves as its close-up does.
+class STAGE_KAKERA04 : public FragmentStage {
+ public:
+  using FragmentStage::FragmentStage;
+
+  bool play_loop() override {
+    if (leafLock) {
+      const std::vector<int>& presses = leafLock->presses();
+      lights_.each([&presses](int number, rt::Clip& light) {
+        light.setVisible(std::ranges::count(presses, number) > 0);
+      });
+    }
+    return FragmentStage::play_loop();
+  }
+
+ private:
+  const OptionalClips lights_{&clip("mc_client1_1"), "mc_light#"};
+};
+RT_CLIP_CLASS(STAGE_KAKERA04);
 
 }  // namespace
 }  // namespace tovra
