@@ -166,6 +166,9 @@ class Pro {
   int PEACE_STAGE_LIGHT_OFF_FLG = 0;         ///< or off
   int PEACE_DESK_LIGHT_ON_FLG = 0;           ///< the desk lamp was switched on
   int PEACE_DESK_LIGHT_OFF_FLG = 0;          ///< or off
+  int PEACE_SCISSORS_BOX = 0;                ///< the scissors' box: 1 open, 2 open and emptied
+  int PEACE_HIMO_CUT_FLG = 0;                ///< the present's string is cut
+  int PEACE_PRESENT_OPEN_FLG = 0;            ///< the present is opening
 
   // 40 SKY
   int SKY_SWIPE_FLG = 0;      ///< the magnet has fished up the name tag
