@@ -175,6 +175,7 @@ class Pro {
   int SKY_KIP_DELAYFLG = 0;   ///< the n of tag "SKY_ITEMGET_n": the item to give when the talk ends
   int SKY_KIP_FLG = 0;        ///< that ticket has been given
   int SKY_KIP_SWIPE_FLG = 0;  ///< the punched ticket is in place
+  int SKY_TOOL_BOX = 0;       ///< the tool box: 0 locked, 1 open, 2 unlocked and shut
 
   // 41 KEY05
   int KEY05_ROCK_CLEAR_FLG = 0;  ///< the phone's pattern lock is solved

@@ -72,10 +72,23 @@ class STAGE_SKY : public STAGE_BASE {
     return true;
   }
 
+  bool play_loop() override {
+    // The tool box as its close-up left it.
+    const int toolBox = pro().SKY_TOOL_BOX;
+    toolBox_.clip("mc_open").setVisible(toolBox == 1);
+    toolBox_.clip("mc_close").setVisible(toolBox != 1);
+    toolBox_.clip("mc_close").clip("mc_kagi").setVisible(toolBox == 0);
+    return STAGE_BASE::play_loop();
+  }
+
   void remove() override {
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
+    pro().SKY_TOOL_BOX = 0;
     STAGE_BASE::remove();
   }
+
+ private:
+  rt::Clip& toolBox_ = clip("mc_toolBox");
 };
 RT_CLIP_CLASS(STAGE_SKY);
 
@@ -155,10 +168,10 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
-  /// An unlocked box is always found open, even if it was left shut, and must not look empty then.
+  /// An unlocked box is found open; the string and the magnet stay as the last tap on the box left them.
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
-    showLid(hakoClearedFlag);
+    if (hakoClearedFlag) pro().SKY_TOOL_BOX = 1;
   }
 
   void hakoRepair() override {
@@ -180,6 +193,7 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
 
   void showLid(bool open) {
     showBox(open);
+    pro().SKY_TOOL_BOX = open ? 1 : 2;
     string_.clip("mc_open").setVisible(open);
     string_.clip("mc_close").setVisible(!open);
     magnet_.setVisible(open && !magnetGetFlg);
@@ -256,6 +270,7 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
     state_ = state;
     clip("mc_ANAclose").setVisible(state == STAT_KIP_CLOSE);
     punched_.setVisible(state == STAT_KIP_OPEN);
+    if (state == STAT_KIP_STAY) swipeItemHitAreaView(ITEM_ANA_CLOSE);
   }
 
   rt::Clip& punched_ = clip("mc_ANAopen");
@@ -285,6 +300,14 @@ class ITEM_SKY_1 : public FlipItem {
     }
     if (std::exchange(pageTapped_, false)) notifyParentKakudaiFlg = kChartView;
     itemMC->clip("mc_kip").setVisible(pro().SKY_KIP_SWIPE_FLG);
+  }
+
+  /// A ticket let go on the open star chart is not laid here: the chart opens, to lay it on.
+  bool isItemSwipeArea() const override { return page_.visible(); }
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if ((itemNo != ITEM_ANA_CLOSE && itemNo != ITEM_ANA_OPEN) || !droppedOn(&page_, obj)) return false;
+    notifyParentKakudaiFlg = kChartView;
+    return true;
   }
 
  private:
