@@ -107,7 +107,10 @@ class ITEM_KEY05_1 : public ITEM_BASE {
     const Tap taken = std::exchange(tap, TAP_NONE);
     switch (itemState) {
       case STATE_ROCK:
-        if (std::exchange(pro().KEY05_ROCK_CLEAR_FLG, 0)) return turnTo(STATE_OPEN_DELAY);
+        if (std::exchange(pro().KEY05_ROCK_CLEAR_FLG, 0)) {
+          notifyParentGimmicAnim = 1;  // held until the home screen shows
+          return turnTo(STATE_OPEN_DELAY);
+        }
         if (taken == TAP_KAKUDAI_ROCK) notifyParentKakudaiFlg = kPatternLock;
         if (taken == TAP_ROCK) turnTo(STATE_URA);
         break;
@@ -118,6 +121,7 @@ class ITEM_KEY05_1 : public ITEM_BASE {
         if (++rockDelayCnt < ROCK_DELAY_MAX) break;
         turnTo(STATE_HOME);
         playSE("SE_MOBILE_ON");
+        notifyParentGimmicAnim = -1;
         break;
       case STATE_HOME:
         if (taken == TAP_KAKUDAI_HOME) notifyParentKakudaiFlg = kHomeScreen;
