@@ -189,6 +189,7 @@ class Pro {
   int PARTING_AIRCON_FLG = 0;  ///< the air conditioner has given up its item
   Boxes PARTING_HAKO_STATE = PARTING_HAKO_MIN;
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
+  int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
 
   // 46 KEY06
   int KEY06_PIN_FLG = 0;   ///< the pin is placed
