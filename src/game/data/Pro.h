@@ -194,6 +194,7 @@ class Pro {
   // 46 KEY06
   int KEY06_PIN_FLG = 0;   ///< the pin is placed
   int KEY06_BOOK_FLG = 0;  ///< the book puzzle is solved
+  int KEY06_BOX_FLG = 0;   ///< the box under the chart is open
 
  private:
   Main& main_;
