@@ -191,6 +191,9 @@ class Pro {
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
   int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
 
+  // 45 LIE
+  int LIE_HAKO1 = 0;  ///< the box of the board: 1 open, 2 open and emptied
+
   // 46 KEY06
   int KEY06_PIN_FLG = 0;   ///< the pin is placed
   int KEY06_BOOK_FLG = 0;  ///< the book puzzle is solved
