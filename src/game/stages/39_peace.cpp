@@ -63,9 +63,7 @@ class STAGE_PEACE : public STAGE_BASE {
   /// The scissors work only close up; a drop on the present says so.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
-    const rt::Clip* present = kakudaiHitAreas[kPresent];
-    if ((itemNo == kCapped || itemNo == kBare) && present && present->visible() && present->hitTestObject(obj))
-      notifyParentTalkFlg = roomIsDark() ? kTooDark : kComeCloser;
+    sendCloser(itemNo, obj, {{kCapped, kPresent}, {kBare, kPresent}}, roomIsDark() ? kTooDark : kComeCloser);
     return false;
   }
 

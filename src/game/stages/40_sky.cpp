@@ -19,7 +19,8 @@ enum Item {
   ITEM_ANA_OPEN = 9,   ///< the ticket, punched
 };
 
-enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4 };
+enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4, kComeCloser = 5 };
+enum View { kWindowView = 1, kPosterView = 2 };
 
 class STAGE_SKY : public STAGE_BASE {
  public:
@@ -64,7 +65,10 @@ class STAGE_SKY : public STAGE_BASE {
 
   /// Only the fishing line has a drop area. It comes back from the drain with the name tag on it.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
+      sendCloser(itemNo, obj, {{kRedSheet, kPosterView}, {kCoin, kWindowView}}, kComeCloser);
+      return false;
+    }
     swipeItemHitAreaHide(kFishingLine);
     shineHintHide();
     notifyParentItemGetFlg = kFishingLine;

@@ -5,7 +5,7 @@
 namespace tovra {
 namespace {
 
-enum Item { kPart = 1, DAN_GOUSEI = 4, DAN_1 = 5, DAN_2 = 6 };
+enum Item { kPart = 1, kVase = 2, DAN_GOUSEI = 4, DAN_1 = 5, DAN_2 = 6 };
 enum HostTalk {
   kSparkle = 1,
   kNoButton = 2,
@@ -13,8 +13,10 @@ enum HostTalk {
   kTooHigh = 4,
   kStillTooHigh = 5,
   kReached = 6,
-  kGale = 7
+  kGale = 7,
+  kComeCloser = 8
 };
+enum View { kDeskView = 3, kKeyBoxView = 4 };
 constexpr int kRemoteView = 1;
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
@@ -58,7 +60,10 @@ class STAGE_PARTING : public STAGE_BASE {
   }
 
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
+      sendCloser(itemNo, obj, {{kPart, kKeyBoxView}, {kVase, kDeskView}}, kComeCloser);
+      return false;
+    }
     playSE("SE_DANBALL");
     const bool full = itemNo == DAN_GOUSEI || tumi1.visible();
     tumi1.setVisible(!full);

@@ -9,6 +9,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kBoard = 1, kSecondBox = 3, kComeCloser = 4;
+
 class STAGE_LIE : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -33,6 +35,12 @@ class STAGE_LIE : public STAGE_BASE {
     hako1.clip("mc_opened").setVisible(pro().LIE_HAKO1 != 0);
     hako1.clip("mc_opened").clip("mc_board").setVisible(pro().LIE_HAKO1 == 1);
     return STAGE_BASE::play_loop();
+  }
+
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    sendCloser(itemNo, obj, {{kBoard, kSecondBox}}, kComeCloser);
+    return false;
   }
 
   void remove() override {

@@ -8,6 +8,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kPin = 2, kShelf = 1, kComeCloser = 4;
+
 class STAGE_KEY06 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -24,6 +26,12 @@ class STAGE_KEY06 : public STAGE_BASE {
     hako.clip("mc_boxShut").clip("mc_boxPin").setVisible(p.KEY06_PIN_FLG);
     hako.clip("mc_boxOpen").setVisible(p.KEY06_BOX_FLG);
     return STAGE_BASE::play_loop();
+  }
+
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    sendCloser(itemNo, obj, {{kPin, kShelf}}, kComeCloser);
+    return false;
   }
 
   void remove() override {
