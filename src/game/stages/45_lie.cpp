@@ -9,7 +9,7 @@
 namespace tovra {
 namespace {
 
-constexpr int kBoard = 1, kSecondBox = 3, kComeCloser = 4;
+constexpr int kBoard = 1, kSecondBox = 3, kComeCloser = 4, kLamps = 25;
 
 class STAGE_LIE : public STAGE_BASE {
  public:
@@ -44,7 +44,7 @@ class STAGE_LIE : public STAGE_BASE {
   }
 
   void remove() override {
-    pro().LIE_HAKO1 = 0;
+    pro().LIE_HAKO1 = pro().LIE_PATH = 0;
     STAGE_BASE::remove();
   }
 };
@@ -54,6 +54,12 @@ RT_CLIP_CLASS(STAGE_LIE);
 class KAKUDAI_LIE_1 : public InnerBox {
  public:
   using InnerBox::InnerBox;
+
+  /// The open box shows the way that the player lit.
+  void hakoOpen() override {
+    for (int lamp = 1; lamp <= kLamps; ++lamp) clip(numbered("mc_lit#", lamp)).setVisible(pro().LIE_PATH >> lamp & 1);
+    InnerBox::hakoOpen();
+  }
 
   void hakoRepair() override {
     InnerBox::hakoRepair();
@@ -124,6 +130,7 @@ class KAKUDAI_LIE_2 : public Lock {
     light(lampNo);
     if (!last) return;
     nowLampNo = 0;
+    for (int lamp = 1; lamp <= LAMP_NUM; ++lamp) pro().LIE_PATH |= lamps[lamp - 1]->visible() << lamp;
     onSolved();
   }
 
