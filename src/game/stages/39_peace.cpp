@@ -5,7 +5,7 @@
 namespace tovra {
 namespace {
 
-enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4 };
+enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4, kLampSwitches = 5 };
 enum Item { kCapped = 1, kBare = 2 };
 enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
 
@@ -20,7 +20,7 @@ class STAGE_PEACE : public STAGE_BASE {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_scissors", "mc_lightSeal"}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_hako", "mc_scissors", "mc_lightSeal"},
+                   .props = {"mc_hako", "mc_scissors", "mc_lightSeal", "mc_lampHitArea1", "mc_lampHitArea2"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 6, 7, 8}},
         .epilogue = {.host = 2,
@@ -35,6 +35,9 @@ class STAGE_PEACE : public STAGE_BASE {
     STAGE_BASE::checkAllSetMC();
     blackStage.hide();
     blackStage.gotoAndStop("ANIM_START");
+    // The lamps themselves answer with where they are switched.
+    for (const auto* name : {"mc_lampHitArea1", "mc_lampHitArea2"})
+      onTap(clip(name), [this] { lampTapped = true; });
   }
 
   void scenarioNazotokiDeployment() override {
@@ -53,6 +56,7 @@ class STAGE_PEACE : public STAGE_BASE {
     clip("mc_leftCurtain").setVisible(!curtainLight.visible());
     showSeal();
     showBoxes();
+    if (std::exchange(lampTapped, false)) notifyParentTalkFlg = kLampSwitches;
     if (roomIsDark() && (kakudaiFlg == kScissorsBox || kakudaiFlg == kPresent)) {
       kakudaiFlg = 0;
       notifyParentTalkFlg = kTooDark;
@@ -128,6 +132,7 @@ class STAGE_PEACE : public STAGE_BASE {
     box.clip("mc_opened").setVisible(open);
   }
 
+  bool lampTapped = false;
   rt::Clip& blackStage = clip("mc_blackStage");
   rt::Clip& darkObj = clip("mc_darkObj");
   rt::Clip& curtainLight = darkObj.clip("mc_curtainLight");
