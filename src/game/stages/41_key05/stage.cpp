@@ -10,6 +10,7 @@ namespace tovra {
 namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
+constexpr int kBrokenTelescope = 1;
 
 class STAGE_KEY05 : public STAGE_BASE {
  public:
@@ -18,15 +19,31 @@ class STAGE_KEY05 : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.client1 = 2, .props = {"mc_hako", "mc_seeker"}, .talks = {Client1}, .zooms = {2}},
+        .puzzle = {.client1 = 2,
+                   .props = {"mc_hako", "mc_seeker", "mc_telescopeHitArea"},
+                   .talks = {Client1},
+                   .zooms = {2}},
         .epilogue = {.host = 2, .client1 = 2},
     };
+  }
+
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    onTap(clip("mc_telescopeHitArea"), [this] { telescopeTapped = true; });
+  }
+
+  bool play_loop() override {
+    if (std::exchange(telescopeTapped, false)) notifyParentTalkFlg = kBrokenTelescope;
+    return STAGE_BASE::play_loop();
   }
 
   void remove() override {
     pro().KEY05_ROCK_CLEAR_FLG = 0;
     STAGE_BASE::remove();
   }
+
+ private:
+  bool telescopeTapped = false;
 };
 RT_CLIP_CLASS(STAGE_KEY05);
 
