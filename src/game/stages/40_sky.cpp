@@ -19,7 +19,7 @@ enum Item {
   ITEM_ANA_OPEN = 9,   ///< the ticket, punched
 };
 
-enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4, kComeCloser = 5 };
+enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4, kComeCloser = 5, kHalfALine = 6 };
 enum View { kWindowView = 1, kPosterView = 2 };
 
 class STAGE_SKY : public STAGE_BASE {
@@ -67,6 +67,9 @@ class STAGE_SKY : public STAGE_BASE {
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
       sendCloser(itemNo, obj, {{kRedSheet, kPosterView}, {kCoin, kWindowView}}, kComeCloser);
+      const rt::Clip* drain = itemSwipeHitAreas[kFishingLine];
+      if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOn(drain, obj))
+        notifyParentTalkFlg = kHalfALine;
       return false;
     }
     swipeItemHitAreaHide(kFishingLine);
