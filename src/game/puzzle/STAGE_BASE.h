@@ -113,7 +113,8 @@ class STAGE_BASE : public rt::Clip {
   };
   /// For a drop that the scene does not take: when the item fell on the shown zoom area of the close-up that
   /// takes it, raises host talk `talk`, which sends the player there.
-  void sendCloser(int itemNo, const rt::DisplayObject& obj, std::initializer_list<CloseUp> closeUps, int talk);
+  void sendCloser(int itemNo, const rt::DisplayObject& obj, std::initializer_list<CloseUp> closeUps,
+                  int talk);
 
   void hostDisp(int pose) { poses.show(Host, pose); }
   void client1Disp(int pose) { poses.show(Client1, pose); }

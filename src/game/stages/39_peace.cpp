@@ -208,7 +208,8 @@ class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
       // The capped scissors are refused, and she says why.
-      if (itemNo == kCapped && himoState == HIMO_CLOSE && dropsAllowed() && droppedOn(itemSwipeHitAreas[kBare], obj))
+      if (itemNo == kCapped && himoState == HIMO_CLOSE && dropsAllowed() &&
+          droppedOn(itemSwipeHitAreas[kBare], obj))
         notifyParentTalkFlg = kCapOn;
       return false;
     }

@@ -19,7 +19,14 @@ enum Item {
   ITEM_ANA_OPEN = 9,   ///< the ticket, punched
 };
 
-enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4, kComeCloser = 5, kHalfALine = 6 };
+enum HostTalk {
+  kDrainTalk = 1,
+  kNoFareTalk = 2,
+  kTicketTalk = 3,
+  kPunchTalk = 4,
+  kComeCloser = 5,
+  kHalfALine = 6
+};
 enum View { kWindowView = 1, kPosterView = 2 };
 
 class STAGE_SKY : public STAGE_BASE {

@@ -57,7 +57,8 @@ class KAKUDAI_LIE_1 : public InnerBox {
 
   /// The open box shows the way that the player lit.
   void hakoOpen() override {
-    for (int lamp = 1; lamp <= kLamps; ++lamp) clip(numbered("mc_lit#", lamp)).setVisible(pro().LIE_PATH >> lamp & 1);
+    for (int lamp = 1; lamp <= kLamps; ++lamp)
+      clip(numbered("mc_lit#", lamp)).setVisible(pro().LIE_PATH >> lamp & 1);
     InnerBox::hakoOpen();
   }
 

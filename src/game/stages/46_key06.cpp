@@ -173,7 +173,9 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     const rt::Point at = globalToLocal({obj.x() + obj.width() / 2, obj.y() + obj.height() / 2});
-    const auto distance = [at](const rt::Clip* each) { return std::hypot(each->x() - at.x, each->y() - at.y); };
+    const auto distance = [at](const rt::Clip* each) {
+      return std::hypot(each->x() - at.x, each->y() - at.y);
+    };
     pin_.show();
     movePin(**std::ranges::min_element(holes_, {}, distance));
     pro().KEY06_PIN_FLG = 1;
