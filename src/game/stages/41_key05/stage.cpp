@@ -160,6 +160,7 @@ class ITEM_KEY05_1 : public ITEM_BASE {
     for (const auto* name : {"mc_home", "mc_kakudai4HitArea"})
       itemMC->clip(name).setVisible(state == STATE_HOME);
     itemMC->clip("mc_ura").setVisible(state == STATE_URA);
+    itemMC->clip("mc_rock").clip("mc_unlocking").setVisible(state == STATE_OPEN_DELAY);
   }
 
   State itemState = STATE_ROCK;
