@@ -179,6 +179,7 @@ class Pro {
 
   // 41 KEY05
   int KEY05_ROCK_CLEAR_FLG = 0;  ///< the phone's pattern lock is solved
+  int KEY05_UNLOCKED = 0;        ///< and stays so, for the boy to know
 
   // 44 PARTING
   enum class AirCon { PARTING_AIR_HOT = 1, PARTING_AIR_COOL = 2 };

@@ -107,7 +107,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
     gimmickClearFlg = std::ranges::equal(line, ANS1_ARR);
     notifyParentFalseAnim = !gimmickClearFlg;
     // The phone opens when this view has counted its delay, so the view is not to be left before.
-    if (gimmickClearFlg) notifyParentGimmicAnim = 1;
+    if (gimmickClearFlg) notifyParentGimmicAnim = pro().KEY05_UNLOCKED = 1;
     showGuide(gimmickClearFlg ? "mc_right" : "mc_wrong");
     stockLineDrawing(gimmickClearFlg ? lineTrueColor : lineBadColor);
   }

@@ -10,7 +10,7 @@ namespace tovra {
 namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
-constexpr int kBrokenTelescope = 1;
+constexpr int kBrokenTelescope = 1, kPatternTalk = 2;
 
 class STAGE_KEY05 : public STAGE_BASE {
  public:
@@ -37,8 +37,13 @@ class STAGE_KEY05 : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
+  /// His hint on the lock screen is not given once the phone is open.
+  int gateTalk(Character client, int talk) override {
+    return client == Client1 && talk == kPatternTalk && pro().KEY05_UNLOCKED ? kPatternTalk + 1 : talk;
+  }
+
   void remove() override {
-    pro().KEY05_ROCK_CLEAR_FLG = 0;
+    pro().KEY05_ROCK_CLEAR_FLG = pro().KEY05_UNLOCKED = 0;
     STAGE_BASE::remove();
   }
 
