@@ -25,7 +25,8 @@ enum HostTalk {
   kTicketTalk = 3,
   kPunchTalk = 4,
   kComeCloser = 5,
-  kHalfALine = 6
+  kHalfALine = 6,
+  kShowOnTheChart = 7
 };
 enum View { kWindowView = 1, kPosterView = 2 };
 
@@ -77,6 +78,11 @@ class STAGE_SKY : public STAGE_BASE {
       const rt::Clip* drain = itemSwipeHitAreas[kFishingLine];
       if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOn(drain, obj))
         notifyParentTalkFlg = kHalfALine;
+      // The gentleman asks to see the ticket, but on the star chart.
+      const rt::Clip& gentleman = clip("mc_client2HitArea");
+      if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && gentleman.visible() &&
+          droppedOn(&gentleman, obj))
+        notifyParentTalkFlg = kShowOnTheChart;
       return false;
     }
     swipeItemHitAreaHide(kFishingLine);

@@ -14,7 +14,8 @@ enum HostTalk {
   kStillTooHigh = 5,
   kReached = 6,
   kGale = 7,
-  kComeCloser = 8
+  kComeCloser = 8,
+  kVaseToTheDesk = 9
 };
 enum View { kDeskView = 3, kKeyBoxView = 4 };
 constexpr int kRemoteView = 1;
@@ -62,6 +63,8 @@ class STAGE_PARTING : public STAGE_BASE {
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
       sendCloser(itemNo, obj, {{kPart, kKeyBoxView}, {kVase, kDeskView}}, kComeCloser);
+      const rt::Clip& her = clip("mc_client2HitArea");
+      if (itemNo == kVase && her.visible() && droppedOn(&her, obj)) notifyParentTalkFlg = kVaseToTheDesk;
       return false;
     }
     playSE("SE_DANBALL");
