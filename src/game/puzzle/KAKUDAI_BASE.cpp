@@ -66,6 +66,11 @@ void KAKUDAI_BASE::showBox(bool open) {
 }
 
 void KAKUDAI_BASE::hakoOpen() {
+  // A shut box that can show its lock as it was set does so while it opens, lest it look unsolved.
+  if (closeMC) {
+    tovra::setVisible(closeMC->findClip("mc_lockSet"), true);
+    tovra::setVisible(closeMC->findClip("mc_lockUnset"), false);
+  }
   waitFrames(STAT_OPEN, framesIn(kOpenSeconds));
   notifyParentClearEffectStartFlg = 1;
   Tutility::toEnabled(*this, false);

@@ -197,6 +197,7 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
   void hakoRepair() override {
     showLid(true);
     closeMC->clip("mc_kagi").hide();
+    closeMC->clip("mc_lockSet").hide();
     kakudaiHitAreaHide(kLockView);
     KAKUDAI_BASE::hakoRepair();
   }
