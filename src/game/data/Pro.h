@@ -200,6 +200,7 @@ class Pro {
   int KEY06_PIN_FLG = 0;   ///< the pin is placed
   int KEY06_BOOK_FLG = 0;  ///< the book puzzle is solved
   int KEY06_BOX_FLG = 0;   ///< the box under the chart is open
+  rt::Point KEY06_PIN_AT;  ///< where the pin stands, in the chart's own units
 
  private:
   Main& main_;

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kPin = 2, kShelf = 1, kComeCloser = 4;
 
+/// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
+void showPin(rt::Clip& pin, const rt::Clip& chart) {
+  pin.setVisible(pro().KEY06_PIN_FLG);
+  if (const rt::Container* parent = pin.parent())
+    pin.setPosition(parent->globalToLocal(chart.localToGlobal(pro().KEY06_PIN_AT)));
+}
+
 class STAGE_KEY06 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -23,7 +30,7 @@ class STAGE_KEY06 : public STAGE_BASE {
     const Pro& p = pro();
     hako.clip("mc_book").setVisible(!p.KEY06_BOOK_FLG);
     hako.clip("mc_boxShut").setVisible(!p.KEY06_BOX_FLG);
-    hako.clip("mc_boxShut").clip("mc_boxPin").setVisible(p.KEY06_PIN_FLG);
+    showPin(hako.clip("mc_boxShut").clip("mc_boxPin"), hako.clip("mc_boxShut").clip("mc_chart"));
     hako.clip("mc_boxOpen").setVisible(p.KEY06_BOX_FLG);
     return STAGE_BASE::play_loop();
   }
@@ -38,6 +45,7 @@ class STAGE_KEY06 : public STAGE_BASE {
     pro().KEY06_PIN_FLG = 0;
     pro().KEY06_BOOK_FLG = 0;
     pro().KEY06_BOX_FLG = 0;
+    pro().KEY06_PIN_AT = {};
     STAGE_BASE::remove();
   }
 
@@ -53,7 +61,7 @@ class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
 
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
-    clip("mc_pin").setVisible(pro().KEY06_PIN_FLG);
+    showPin(clip("mc_pin"), clip("mc_chart"));
     clip("mc_book").setVisible(!pro().KEY06_BOOK_FLG);
   }
 };
@@ -123,7 +131,7 @@ class KAKUDAI_KEY06_3 : public InnerBox {
   }
 
   bool play_loop() override {
-    pin_.setVisible(pro().KEY06_PIN_FLG);
+    showPin(pin_, closeMC->clip("mc_chart"));
     if (!letter_.gimmicCheck(ANSER_LETTER_NO)) turnLetter();
     return InnerBox::play_loop();
   }
@@ -191,6 +199,7 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
 
   void movePin(const rt::Clip& to) {
     pin_.setPosition(to.x(), to.y());
+    pro().KEY06_PIN_AT = pin_.position();
     choice_.hide();
     playSE("SE_PIN_PUSH");
   }
