@@ -184,15 +184,20 @@ class Pro {
   int PEACE_STAGE_LIGHT_OFF_FLG = 0;         ///< or off
   int PEACE_DESK_LIGHT_ON_FLG = 0;           ///< the desk lamp was switched on
   int PEACE_DESK_LIGHT_OFF_FLG = 0;          ///< or off
+  int PEACE_SCISSORS_BOX = 0;                ///< the scissors' box: 1 open, 2 open and emptied
+  int PEACE_HIMO_CUT_FLG = 0;                ///< the present's string is cut
+  int PEACE_PRESENT_OPEN_FLG = 0;            ///< the present is opening
 
   // 40 SKY
   int SKY_SWIPE_FLG = 0;      ///< the magnet has fished up the name tag
   int SKY_KIP_DELAYFLG = 0;   ///< the n of tag "SKY_ITEMGET_n": the item to give when the talk ends
   int SKY_KIP_FLG = 0;        ///< that ticket has been given
   int SKY_KIP_SWIPE_FLG = 0;  ///< the punched ticket is in place
+  int SKY_TOOL_BOX = 0;       ///< the tool box: 0 locked, 1 open, 2 unlocked and shut
 
   // 41 KEY05
   int KEY05_ROCK_CLEAR_FLG = 0;  ///< the phone's pattern lock is solved
+  int KEY05_UNLOCKED = 0;        ///< and stays so, for the boy to know
 
   // 44 PARTING
   enum class AirCon { PARTING_AIR_HOT = 1, PARTING_AIR_COOL = 2 };
@@ -203,10 +208,17 @@ class Pro {
   int PARTING_AIRCON_FLG = 0;  ///< the air conditioner has given up its item
   Boxes PARTING_HAKO_STATE = PARTING_HAKO_MIN;
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
+  int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
+
+  // 45 LIE
+  int LIE_HAKO1 = 0;  ///< the box of the board: 1 open, 2 open and emptied
+  int LIE_PATH = 0;   ///< the lamps of the way that opened it, lamp n in bit n
 
   // 46 KEY06
   int KEY06_PIN_FLG = 0;   ///< the pin is placed
   int KEY06_BOOK_FLG = 0;  ///< the book puzzle is solved
+  int KEY06_BOX_FLG = 0;   ///< the box under the chart is open
+  rt::Point KEY06_PIN_AT;  ///< where the pin stands, in the chart's own units
 
  private:
   Main& main_;

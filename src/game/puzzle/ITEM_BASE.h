@@ -19,8 +19,8 @@ class ITEM_BASE : public rt::Clip, public ItemQueue {
   virtual void itemReset() { checkAllSetMC(); }
   virtual void remove();
 
-  /// Only a view with a drop area for item 1 is offered drops.
-  bool isItemSwipeArea() const { return itemSwipeHitAreas[1] != nullptr; }
+  /// Only a view with a drop area for item 1 is offered drops, unless it asks for them itself.
+  virtual bool isItemSwipeArea() const { return itemSwipeHitAreas[1] != nullptr; }
   /// Whether the view takes the dropped item, which it then reports as used.
   virtual bool isHitTestItem(int itemNo, const rt::DisplayObject& obj);
 

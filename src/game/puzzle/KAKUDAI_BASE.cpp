@@ -18,7 +18,6 @@ constexpr double kKakeraHoldSeconds = 1.5;
 RT_CLIP_CLASS(KAKUDAI_BASE);
 
 void KAKUDAI_BASE::checkPrearrangedItems() {
-  tovra::setVisible(unlockedMC, false);
   if (kakeraMC) {
     kakeraMC->gotoAndStop(1);
     kakeraMC->hide();
@@ -64,13 +63,13 @@ void KAKUDAI_BASE::dispReset() {
 void KAKUDAI_BASE::showBox(bool open) {
   tovra::setVisible(openMC, open);
   tovra::setVisible(closeMC, !open);
-  tovra::setVisible(unlockedMC, false);
 }
 
 void KAKUDAI_BASE::hakoOpen() {
-  if (unlockedMC && closeMC && closeMC->visible()) {
-    closeMC->hide();
-    unlockedMC->show();
+  // A shut box that can show its lock as it was set does so while it opens, lest it look unsolved.
+  if (closeMC) {
+    tovra::setVisible(closeMC->findClip("mc_lockSet"), true);
+    tovra::setVisible(closeMC->findClip("mc_lockUnset"), false);
   }
   waitFrames(STAT_OPEN, framesIn(kOpenSeconds));
   notifyParentClearEffectStartFlg = 1;

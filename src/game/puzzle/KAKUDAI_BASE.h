@@ -30,7 +30,8 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   virtual void isMoveItem(int /*itemNo*/, double /*posX*/, double /*posY*/) {}
   virtual void isUpItem(int /*itemNo*/, double /*posX*/, double /*posY*/) {}
 
-  /// Starts to open the box, and to show the fragment if it is inside.
+  /// Starts to open the box, and to show the fragment if it is inside. A shut picture's children
+  /// `mc_lockSet` and `mc_lockUnset`, where it has them, show the lock as it was set from then on.
   virtual void hakoOpen();
   /// The box has opened without clearing the stage. A view extends it to show what the box held.
   virtual void hakoRepair();
@@ -117,9 +118,6 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
 
   rt::Clip* const openMC = findClip("mc_open");
   rt::Clip* const closeMC = findClip("mc_close");
-  /// The shut box with its lock showing the answer, if drawn: it stands in for `mc_close` while the box
-  /// opens.
-  rt::Clip* const unlockedMC = findClip("mc_unlocked");
   rt::Clip* const kakeraMC = findClip("mc_kakera");
   const OptionalClips kakudaiHitAreas{this, "mc_kakudai#HitArea"};
   const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};

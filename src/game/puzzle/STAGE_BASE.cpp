@@ -132,6 +132,14 @@ void STAGE_BASE::getItemNo(int itemNo) {
   OptionalClips(this, "mc_item#Lying").setVisible(itemNo, false);
 }
 
+void STAGE_BASE::sendCloser(int itemNo, const rt::DisplayObject& obj, std::initializer_list<CloseUp> closeUps,
+                            int talk) {
+  for (const auto& [item, zoomArea] : closeUps) {
+    const rt::Clip* area = kakudaiHitAreas[zoomArea];
+    if (item == itemNo && area && area->visible() && droppedOn(area, obj)) notifyParentTalkFlg = talk;
+  }
+}
+
 bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
   const rt::Clip* target = itemSwipeHitAreas[itemNo];
   return target && target->hitTestObject(obj);

@@ -112,6 +112,15 @@ class STAGE_BASE : public rt::Clip {
 
   bool inPuzzle() const { return sceneStat == STAT_SCENARIO_NAZOTOKI; }
 
+  /// An item that is used in a close-up, let go on the scene's zoom area of that close-up.
+  struct CloseUp {
+    int itemNo, zoomArea;
+  };
+  /// For a drop that the scene does not take: when the item fell on the shown zoom area of the close-up that
+  /// takes it, raises host talk `talk`, which sends the player there.
+  void sendCloser(int itemNo, const rt::DisplayObject& obj, std::initializer_list<CloseUp> closeUps,
+                  int talk);
+
   void hostDisp(int pose) { poses.show(Host, pose); }
   void client1Disp(int pose) { poses.show(Client1, pose); }
   void client2Disp(int pose) { poses.show(Client2, pose); }

@@ -5,7 +5,8 @@
 namespace tovra {
 namespace {
 
-enum HostTalk { kTooDark = 1, kTiedUp = 3 };
+enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4, kLampSwitches = 5 };
+enum Item { kCapped = 1, kBare = 2 };
 enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
@@ -19,7 +20,7 @@ class STAGE_PEACE : public STAGE_BASE {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako", "mc_scissors", "mc_lightSeal"}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = {"mc_hako", "mc_scissors", "mc_lightSeal"},
+                   .props = {"mc_hako", "mc_scissors", "mc_lightSeal", "mc_lampHitArea1", "mc_lampHitArea2"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 6, 7, 8}},
         .epilogue = {.host = 2,
@@ -34,6 +35,9 @@ class STAGE_PEACE : public STAGE_BASE {
     STAGE_BASE::checkAllSetMC();
     blackStage.hide();
     blackStage.gotoAndStop("ANIM_START");
+    // The lamps themselves answer with where they are switched.
+    for (const auto* name : {"mc_lampHitArea1", "mc_lampHitArea2"})
+      onTap(clip(name), [this] { lampTapped = true; });
   }
 
   void scenarioNazotokiDeployment() override {
@@ -51,6 +55,8 @@ class STAGE_PEACE : public STAGE_BASE {
     switchLight(deskLight, p.PEACE_DESK_LIGHT_OFF_FLG, p.PEACE_DESK_LIGHT_ON_FLG);
     clip("mc_leftCurtain").setVisible(!curtainLight.visible());
     showSeal();
+    showBoxes();
+    if (std::exchange(lampTapped, false)) notifyParentTalkFlg = kLampSwitches;
     if (roomIsDark() && (kakudaiFlg == kScissorsBox || kakudaiFlg == kPresent)) {
       kakudaiFlg = 0;
       notifyParentTalkFlg = kTooDark;
@@ -58,8 +64,16 @@ class STAGE_PEACE : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
+  /// The scissors work only close up; a drop on the present says so.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    sendCloser(itemNo, obj, {{kCapped, kPresent}, {kBare, kPresent}}, roomIsDark() ? kTooDark : kComeCloser);
+    return false;
+  }
+
   void remove() override {
     Pro& p = pro();
+    p.PEACE_SCISSORS_BOX = p.PEACE_HIMO_CUT_FLG = p.PEACE_PRESENT_OPEN_FLG = 0;
     p.PEACE_STAGE_STAT = Pro::PEACE_STAT_LIGHT;
     p.PEACE_STAGE_ON_FLG = p.PEACE_STAGE_OFF_FLG = 0;
     p.PEACE_CURTAIN_LIGHT_ON_FLG = p.PEACE_CURTAIN_LIGHT_OFF_FLG = 0;
@@ -100,6 +114,25 @@ class STAGE_PEACE : public STAGE_BASE {
     clip("mc_lightSeal").setVisible(seal == Pro::PEACE_SEAL_NORMAL);
   }
 
+  /// Both boxes, lit and in the dark, as their views left them.
+  void showBoxes() {
+    const Pro& p = pro();
+    for (const rt::Clip* box : {&clip("mc_scissors"), &darkObj.clip("mc_darkScissors")}) {
+      showOpen(*box, p.PEACE_SCISSORS_BOX != 0);
+      box->clip("mc_opened").clip("mc_inside").setVisible(p.PEACE_SCISSORS_BOX == 1);
+    }
+    for (const rt::Clip* box : {&clip("mc_hako"), &darkObj.clip("mc_darkBox")}) {
+      showOpen(*box, p.PEACE_PRESENT_OPEN_FLG);
+      box->clip("mc_shut").clip("mc_string").setVisible(!p.PEACE_HIMO_CUT_FLG);
+    }
+  }
+
+  static void showOpen(const rt::Clip& box, bool open) {
+    box.clip("mc_shut").setVisible(!open);
+    box.clip("mc_opened").setVisible(open);
+  }
+
+  bool lampTapped = false;
   rt::Clip& blackStage = clip("mc_blackStage");
   rt::Clip& darkObj = clip("mc_darkObj");
   rt::Clip& curtainLight = darkObj.clip("mc_curtainLight");
@@ -131,6 +164,33 @@ class KAKUDAI_PEACE_4 : public DialLock {
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_4);
 
+/// The box of the scissors, behind the stickers' lock.
+class KAKUDAI_PEACE_1 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  void checkPrearrangedItems() override {
+    InnerBox::checkPrearrangedItems();
+    scissors.hide();
+  }
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    scissors.show();
+    pro().PEACE_SCISSORS_BOX = 1;
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    InnerBox::onItemGet(itemNo);
+    scissors.hide();
+    pro().PEACE_SCISSORS_BOX = 2;
+  }
+
+  rt::Clip& scissors = itemGetAreas[kCapped]->clip("mc_scissors");
+};
+RT_CLIP_CLASS(KAKUDAI_PEACE_1);
+
 /// The present. Its lock and the play's programme are out of reach until the string is cut.
 class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
  public:
@@ -146,10 +206,21 @@ class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
+      // The capped scissors are refused, and she says why.
+      if (itemNo == kCapped && himoState == HIMO_CLOSE && dropsAllowed() &&
+          droppedOn(itemSwipeHitAreas[kBare], obj))
+        notifyParentTalkFlg = kCapOn;
+      return false;
+    }
     himoDelayFlg = true;
     playSE("SE_HASAMI");
     return true;
+  }
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().PEACE_PRESENT_OPEN_FLG = 1;
   }
 
   bool play_loop() override {
@@ -179,6 +250,7 @@ class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
       himoNaka.clip("mc_open").show();
       himoNaka.clip("mc_close").hide();
       himo.gotoAndPlay("ANIM_START");
+      pro().PEACE_HIMO_CUT_FLG = 1;
     } else {
       kakudaiHitAreaView(kPresentLock);
       kakudaiHitAreaView(kProgramme);
@@ -353,7 +425,6 @@ class ITEM_PEACE_1 : public ITEM_BASE {
   }
 
  private:
-  enum Item { kCapped = 1, kBare = 2 };
   bool capTapped = false;
 };
 RT_CLIP_CLASS(ITEM_PEACE_1);

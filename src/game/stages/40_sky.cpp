@@ -19,7 +19,16 @@ enum Item {
   ITEM_ANA_OPEN = 9,   ///< the ticket, punched
 };
 
-enum HostTalk { kDrainTalk = 1, kNoFareTalk = 2, kTicketTalk = 3, kPunchTalk = 4 };
+enum HostTalk {
+  kDrainTalk = 1,
+  kNoFareTalk = 2,
+  kTicketTalk = 3,
+  kPunchTalk = 4,
+  kComeCloser = 5,
+  kHalfALine = 6,
+  kShowOnTheChart = 7
+};
+enum View { kWindowView = 1, kPosterView = 2 };
 
 class STAGE_SKY : public STAGE_BASE {
  public:
@@ -64,7 +73,18 @@ class STAGE_SKY : public STAGE_BASE {
 
   /// Only the fishing line has a drop area. It comes back from the drain with the name tag on it.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
+      sendCloser(itemNo, obj, {{kRedSheet, kPosterView}, {kCoin, kWindowView}}, kComeCloser);
+      const rt::Clip* drain = itemSwipeHitAreas[kFishingLine];
+      if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOn(drain, obj))
+        notifyParentTalkFlg = kHalfALine;
+      // The gentleman asks to see the ticket, but on the star chart.
+      const rt::Clip& gentleman = clip("mc_client2HitArea");
+      if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && gentleman.visible() &&
+          droppedOn(&gentleman, obj))
+        notifyParentTalkFlg = kShowOnTheChart;
+      return false;
+    }
     swipeItemHitAreaHide(kFishingLine);
     shineHintHide();
     notifyParentItemGetFlg = kFishingLine;
@@ -72,10 +92,23 @@ class STAGE_SKY : public STAGE_BASE {
     return true;
   }
 
+  bool play_loop() override {
+    // The tool box as its close-up left it.
+    const int toolBox = pro().SKY_TOOL_BOX;
+    toolBox_.clip("mc_open").setVisible(toolBox == 1);
+    toolBox_.clip("mc_close").setVisible(toolBox != 1);
+    toolBox_.clip("mc_close").clip("mc_kagi").setVisible(toolBox == 0);
+    return STAGE_BASE::play_loop();
+  }
+
   void remove() override {
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
+    pro().SKY_TOOL_BOX = 0;
     STAGE_BASE::remove();
   }
+
+ private:
+  rt::Clip& toolBox_ = clip("mc_toolBox");
 };
 RT_CLIP_CLASS(STAGE_SKY);
 
@@ -155,15 +188,16 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
-  /// An unlocked box is always found open, even if it was left shut, and must not look empty then.
+  /// An unlocked box is found open; the string and the magnet stay as the last tap on the box left them.
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
-    showLid(hakoClearedFlag);
+    if (hakoClearedFlag) pro().SKY_TOOL_BOX = 1;
   }
 
   void hakoRepair() override {
     showLid(true);
     closeMC->clip("mc_kagi").hide();
+    closeMC->clip("mc_lockSet").hide();
     kakudaiHitAreaHide(kLockView);
     KAKUDAI_BASE::hakoRepair();
   }
@@ -180,6 +214,7 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
 
   void showLid(bool open) {
     showBox(open);
+    pro().SKY_TOOL_BOX = open ? 1 : 2;
     string_.clip("mc_open").setVisible(open);
     string_.clip("mc_close").setVisible(!open);
     magnet_.setVisible(open && !magnetGetFlg);
@@ -256,6 +291,7 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
     state_ = state;
     clip("mc_ANAclose").setVisible(state == STAT_KIP_CLOSE);
     punched_.setVisible(state == STAT_KIP_OPEN);
+    if (state == STAT_KIP_STAY) swipeItemHitAreaView(ITEM_ANA_CLOSE);
   }
 
   rt::Clip& punched_ = clip("mc_ANAopen");
@@ -285,6 +321,14 @@ class ITEM_SKY_1 : public FlipItem {
     }
     if (std::exchange(pageTapped_, false)) notifyParentKakudaiFlg = kChartView;
     itemMC->clip("mc_kip").setVisible(pro().SKY_KIP_SWIPE_FLG);
+  }
+
+  /// A ticket let go on the open star chart is not laid here: the chart opens, to lay it on.
+  bool isItemSwipeArea() const override { return page_.visible(); }
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if ((itemNo != ITEM_ANA_CLOSE && itemNo != ITEM_ANA_OPEN) || !droppedOn(&page_, obj)) return false;
+    notifyParentKakudaiFlg = kChartView;
+    return true;
   }
 
  private:

@@ -5,7 +5,7 @@
 namespace tovra {
 namespace {
 
-enum Item { kPart = 1, DAN_GOUSEI = 4, DAN_1 = 5, DAN_2 = 6 };
+enum Item { kPart = 1, kVase = 2, DAN_GOUSEI = 4, DAN_1 = 5, DAN_2 = 6 };
 enum HostTalk {
   kSparkle = 1,
   kNoButton = 2,
@@ -13,8 +13,11 @@ enum HostTalk {
   kTooHigh = 4,
   kStillTooHigh = 5,
   kReached = 6,
-  kGale = 7
+  kGale = 7,
+  kComeCloser = 8,
+  kVaseToTheDesk = 9
 };
+enum View { kDeskView = 3, kKeyBoxView = 4 };
 constexpr int kRemoteView = 1;
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
@@ -46,6 +49,7 @@ class STAGE_PARTING : public STAGE_BASE {
 
   bool play_loop() override {
     mado.setVisible(heating());
+    showKeyBox();
     if (std::exchange(sparkleTapped, false)) notifyParentTalkFlg = kSparkle;
     if (kirakira.visible() && kirakira.reached("ANIM_END")) catchSparkle();
     return STAGE_BASE::play_loop();
@@ -57,7 +61,12 @@ class STAGE_PARTING : public STAGE_BASE {
   }
 
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) return false;
+    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
+      sendCloser(itemNo, obj, {{kPart, kKeyBoxView}, {kVase, kDeskView}}, kComeCloser);
+      const rt::Clip& her = clip("mc_client2HitArea");
+      if (itemNo == kVase && her.visible() && droppedOn(&her, obj)) notifyParentTalkFlg = kVaseToTheDesk;
+      return false;
+    }
     playSE("SE_DANBALL");
     const bool full = itemNo == DAN_GOUSEI || tumi1.visible();
     tumi1.setVisible(!full);
@@ -69,7 +78,7 @@ class STAGE_PARTING : public STAGE_BASE {
   void remove() override {
     pro().PARTING_AIR_CON = Pro::PARTING_AIR_COOL;
     pro().PARTING_HAKO_STATE = Pro::PARTING_HAKO_MIN;
-    pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = 0;
+    pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = pro().PARTING_KEYBOX = 0;
     STAGE_BASE::remove();
   }
 
@@ -90,6 +99,18 @@ class STAGE_PARTING : public STAGE_BASE {
     pro().PARTING_AIRCON_FLG = 1;
     notifyParentItemGetFlg = kPart;
     setRoomOpen(true);
+  }
+
+  /// The box with the vase as its close-ups left it.
+  void showKeyBox() {
+    const Pro& p = pro();
+    rt::Clip& shut = clip("mc_hako").clip("mc_shut");
+    rt::Clip& opened = clip("mc_hako").clip("mc_opened");
+    shut.setVisible(p.PARTING_KEYBOX == 0);
+    shut.clip("mc_noKey").setVisible(!p.PARTING_BUTTON_FLG);
+    shut.clip("mc_yesKey").setVisible(p.PARTING_BUTTON_FLG);
+    opened.setVisible(p.PARTING_KEYBOX != 0);
+    opened.clip("mc_vase").setVisible(p.PARTING_KEYBOX == 1);
   }
 
   /// Nothing else may be started while the sparkle falls.
@@ -233,7 +254,17 @@ class KAKUDAI_PARTING_4 : public InnerBox {
     InnerBox::hakoOpen();
   }
 
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    pro().PARTING_KEYBOX = 1;
+  }
+
  private:
+  void onItemGet(int itemNo) override {
+    InnerBox::onItemGet(itemNo);
+    pro().PARTING_KEYBOX = 2;
+  }
+
   void showButton(bool fitted) {
     closeMC->clip("mc_yesKey").setVisible(fitted);
     closeMC->clip("mc_noKey").setVisible(!fitted);

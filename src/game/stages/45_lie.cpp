@@ -9,6 +9,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kBoard = 1, kSecondBox = 3, kComeCloser = 4, kLamps = 25;
+
 class STAGE_LIE : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -25,8 +27,53 @@ class STAGE_LIE : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
+
+  /// The box of the board as its close-up left it.
+  bool play_loop() override {
+    const rt::Clip& hako1 = clip("mc_hako1");
+    hako1.clip("mc_shut").setVisible(pro().LIE_HAKO1 == 0);
+    hako1.clip("mc_opened").setVisible(pro().LIE_HAKO1 != 0);
+    hako1.clip("mc_opened").clip("mc_board").setVisible(pro().LIE_HAKO1 == 1);
+    return STAGE_BASE::play_loop();
+  }
+
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    sendCloser(itemNo, obj, {{kBoard, kSecondBox}}, kComeCloser);
+    return false;
+  }
+
+  void remove() override {
+    pro().LIE_HAKO1 = pro().LIE_PATH = 0;
+    STAGE_BASE::remove();
+  }
 };
 RT_CLIP_CLASS(STAGE_LIE);
+
+/// The box of letters, behind the lamp panel, with the board in it.
+class KAKUDAI_LIE_1 : public InnerBox {
+ public:
+  using InnerBox::InnerBox;
+
+  /// The open box shows the way that the player lit.
+  void hakoOpen() override {
+    for (int lamp = 1; lamp <= kLamps; ++lamp)
+      clip(numbered("mc_lit#", lamp)).setVisible(pro().LIE_PATH >> lamp & 1);
+    InnerBox::hakoOpen();
+  }
+
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    pro().LIE_HAKO1 = 1;
+  }
+
+ private:
+  void onItemGet(int itemNo) override {
+    InnerBox::onItemGet(itemNo);
+    pro().LIE_HAKO1 = 2;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_LIE_1);
 
 /// The lamp panel: twelve lamps from the start to the goal, red, red, blue and so on, none of them twice.
 class KAKUDAI_LIE_2 : public Lock {
@@ -84,6 +131,7 @@ class KAKUDAI_LIE_2 : public Lock {
     light(lampNo);
     if (!last) return;
     nowLampNo = 0;
+    for (int lamp = 1; lamp <= LAMP_NUM; ++lamp) pro().LIE_PATH |= lamps[lamp - 1]->visible() << lamp;
     onSolved();
   }
 
@@ -130,7 +178,13 @@ class KAKUDAI_LIE_4 : public DialLock {
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (futa.visible() || !DialLock::isHitTestItem(itemNo, obj)) return false;
+    if (futa.visible()) {
+      // Refused while the lid is on, and she says why.
+      if (itemNo == kPlate && (droppedOn(&futa, obj) || droppedOn(itemSwipeHitAreas[kPlate], obj)))
+        notifyParentTalkFlg = kLidShut;
+      return false;
+    }
+    if (!DialLock::isHitTestItem(itemNo, obj)) return false;
     blind.show();
     offButton.hide();
     setSliding(true);
@@ -148,7 +202,7 @@ class KAKUDAI_LIE_4 : public DialLock {
  private:
   enum class Tap { TAP_NONE = 0, TAP_L = 4, TAP_R = 5, TAP_FUTA = 6, TAP_BUTTON_OFF = 9 };
   using enum Tap;
-  enum HostTalk { kNothingToSlide = 1, kPlatePlaced = 2 };
+  enum HostTalk { kNothingToSlide = 1, kPlatePlaced = 2, kLidShut = 3 };
   static constexpr int MOVE_L = -6, MOVE_R = 6, kPlate = 1;
   static constexpr double MOVE_LIMIT_L = -66, MOVE_LIMIT_R = 66, DEF_BLIND_X = 16;
 

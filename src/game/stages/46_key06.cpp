@@ -1,9 +1,21 @@
 // Stage 46, his last room. Five photographs order five books; the last of them tells where the pin goes in a
 // chart of the stars; and the box under the chart holds the thirteenth letter.
+#include <algorithm>
+#include <cmath>
+
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
+
+constexpr int kPin = 2, kShelf = 1, kComeCloser = 4;
+
+/// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
+void showPin(rt::Clip& pin, const rt::Clip& chart) {
+  pin.setVisible(pro().KEY06_PIN_FLG);
+  if (const rt::Container* parent = pin.parent())
+    pin.setPosition(parent->globalToLocal(chart.localToGlobal(pro().KEY06_PIN_AT)));
+}
 
 class STAGE_KEY06 : public STAGE_BASE {
  public:
@@ -13,11 +25,32 @@ class STAGE_KEY06 : public STAGE_BASE {
     return {.story = {.host = 1}, .puzzle = {.zooms = {1, 5, 6}}, .epilogue = {.host = 2}};
   }
 
+  /// The shelf as its close-ups leave it.
+  bool play_loop() override {
+    const Pro& p = pro();
+    hako.clip("mc_book").setVisible(!p.KEY06_BOOK_FLG);
+    hako.clip("mc_boxShut").setVisible(!p.KEY06_BOX_FLG);
+    showPin(hako.clip("mc_boxShut").clip("mc_boxPin"), hako.clip("mc_boxShut").clip("mc_chart"));
+    hako.clip("mc_boxOpen").setVisible(p.KEY06_BOX_FLG);
+    return STAGE_BASE::play_loop();
+  }
+
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    sendCloser(itemNo, obj, {{kPin, kShelf}}, kComeCloser);
+    return false;
+  }
+
   void remove() override {
     pro().KEY06_PIN_FLG = 0;
     pro().KEY06_BOOK_FLG = 0;
+    pro().KEY06_BOX_FLG = 0;
+    pro().KEY06_PIN_AT = {};
     STAGE_BASE::remove();
   }
+
+ private:
+  rt::Clip& hako = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_KEY06);
 
@@ -28,7 +61,7 @@ class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
 
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
-    clip("mc_pin").setVisible(pro().KEY06_PIN_FLG);
+    showPin(clip("mc_pin"), clip("mc_chart"));
     clip("mc_book").setVisible(!pro().KEY06_BOOK_FLG);
   }
 };
@@ -98,7 +131,7 @@ class KAKUDAI_KEY06_3 : public InnerBox {
   }
 
   bool play_loop() override {
-    pin_.setVisible(pro().KEY06_PIN_FLG);
+    showPin(pin_, closeMC->clip("mc_chart"));
     if (!letter_.gimmicCheck(ANSER_LETTER_NO)) turnLetter();
     return InnerBox::play_loop();
   }
@@ -106,6 +139,7 @@ class KAKUDAI_KEY06_3 : public InnerBox {
   void hakoRepair() override {
     InnerBox::hakoRepair();
     notifyParentTalkFlg = 3;
+    pro().KEY06_BOX_FLG = 1;
   }
 
  private:
@@ -136,16 +170,22 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
     const int key = std::exchange(buttonFlg, 0);
     if (key == TAP_BUTTON) {
       choice_.show();
-    } else if (key > 0 && pin_.visible()) {
-      movePin(key);
+    } else if (key > 0 && pin_.visible() && !isOn(hole(key))) {
+      movePin(hole(key));
     }
+    if (!solved_ && pin_.visible() && isOn(hole(ANSER_HITAREA_NO))) solve();
     return KAKUDAI_BASE::play_loop();
   }
 
+  /// The pin goes into the hole nearest to where it was let go.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    playSE("SE_PIN_PUSH");
+    const rt::Point at = globalToLocal({obj.x() + obj.width() / 2, obj.y() + obj.height() / 2});
+    const auto distance = [at](const rt::Clip* each) {
+      return std::hypot(each->x() - at.x, each->y() - at.y);
+    };
     pin_.show();
+    movePin(**std::ranges::min_element(holes_, {}, distance));
     pro().KEY06_PIN_FLG = 1;
     return true;
   }
@@ -155,13 +195,17 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
 
   rt::Clip& hole(int number) const { return *holes_[number - 1]; }
 
-  void movePin(int number) {
-    const rt::Clip& to = hole(number);
-    if (pin_.x() == to.x() && pin_.y() == to.y()) return;
+  bool isOn(const rt::Clip& spot) const { return pin_.x() == spot.x() && pin_.y() == spot.y(); }
+
+  void movePin(const rt::Clip& to) {
     pin_.setPosition(to.x(), to.y());
+    pro().KEY06_PIN_AT = pin_.position();
     choice_.hide();
     playSE("SE_PIN_PUSH");
-    if (number != ANSER_HITAREA_NO) return;
+  }
+
+  void solve() {
+    solved_ = true;
     for (rt::Clip* each : holes_) each->setInputEnabled(false);
     pin_.setInputEnabled(false);
     notifyParentClearFlg = 1;
@@ -171,6 +215,7 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   const std::vector<rt::Clip*> holes_ = numberedChildren(*this, "mc_hitArea#", HITAREA_NUM);
   rt::Clip& pin_ = clip("mc_button");
   rt::Clip& choice_ = pin_.clip("mc_choice");
+  bool solved_ = false;
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_4);
 

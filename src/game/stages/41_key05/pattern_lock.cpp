@@ -41,6 +41,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
   bool play_loop() override {
     if (gimmickClearFlg && ++rockDelayCnt == ROCK_DELAY_MAX) {
       notifyParentKakudaiClose = 1;
+      notifyParentGimmicAnim = -1;
       pro().KEY05_ROCK_CLEAR_FLG = 1;
     }
     for (const auto& [kind, point] : std::exchange(touches, {})) {
@@ -56,8 +57,9 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
     if (kind == Touch::Press) {
       line.clear();
       ink.clear();
-      checkHit(point);
+      const int refused = checkHit(point);
       drawing = !line.empty();
+      showGuide(refused ? "mc_wrongStart" : "mc_ask");
     } else if (drawing && kind == Touch::Move) {
       checkHit(point);
       stockLineDrawing(lineColor);
@@ -69,14 +71,22 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
 
   bool inLine(int dot) const { return std::ranges::count(line, dot) > 0; }
 
-  void checkHit(rt::Point point) {
+  /// The dot that was refused as the first of a line, or 0.
+  int checkHit(rt::Point point) {
     for (int dot = 1; dot <= BUTTON_MAX; ++dot) {
       if (inLine(dot) || !dots[dot - 1]->hitTestPoint(point)) continue;
-      if (line.empty() && dot != ANS1_ARR.front()) return;
+      if (line.empty() && dot != ANS1_ARR.front()) return dot;
       if (!line.empty()) tobasiCheck(dot);
       line.push_back(dot);
-      return;
+      return 0;
     }
+    return 0;
+  }
+
+  /// The words over the dots: what to do, or what became of the last try.
+  void showGuide(std::string_view look) {
+    for (const auto* name : {"mc_ask", "mc_wrongStart", "mc_wrong", "mc_right"})
+      clip(name).setVisible(look == name);
   }
 
   /// A dot that the stroke has jumped over joins it.
@@ -96,6 +106,9 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
   void lineAnsCheck() {
     gimmickClearFlg = std::ranges::equal(line, ANS1_ARR);
     notifyParentFalseAnim = !gimmickClearFlg;
+    // The phone opens when this view has counted its delay, so the view is not to be left before.
+    if (gimmickClearFlg) notifyParentGimmicAnim = pro().KEY05_UNLOCKED = 1;
+    showGuide(gimmickClearFlg ? "mc_right" : "mc_wrong");
     stockLineDrawing(gimmickClearFlg ? lineTrueColor : lineBadColor);
   }
 

@@ -10,6 +10,7 @@ namespace tovra {
 namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
+constexpr int kBrokenTelescope = 1, kPatternTalk = 2;
 
 class STAGE_KEY05 : public STAGE_BASE {
  public:
@@ -18,15 +19,36 @@ class STAGE_KEY05 : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.client1 = 2, .props = {"mc_hako", "mc_seeker"}, .talks = {Client1}, .zooms = {2}},
+        .puzzle = {.client1 = 2,
+                   .props = {"mc_hako", "mc_seeker", "mc_telescopeHitArea"},
+                   .talks = {Client1},
+                   .zooms = {2}},
         .epilogue = {.host = 2, .client1 = 2},
     };
   }
 
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    onTap(clip("mc_telescopeHitArea"), [this] { telescopeTapped = true; });
+  }
+
+  bool play_loop() override {
+    if (std::exchange(telescopeTapped, false)) notifyParentTalkFlg = kBrokenTelescope;
+    return STAGE_BASE::play_loop();
+  }
+
+  /// His hint on the lock screen is not given once the phone is open.
+  int gateTalk(Character client, int talk) override {
+    return client == Client1 && talk == kPatternTalk && pro().KEY05_UNLOCKED ? kPatternTalk + 1 : talk;
+  }
+
   void remove() override {
-    pro().KEY05_ROCK_CLEAR_FLG = 0;
+    pro().KEY05_ROCK_CLEAR_FLG = pro().KEY05_UNLOCKED = 0;
     STAGE_BASE::remove();
   }
+
+ private:
+  bool telescopeTapped = false;
 };
 RT_CLIP_CLASS(STAGE_KEY05);
 
@@ -107,7 +129,10 @@ class ITEM_KEY05_1 : public ITEM_BASE {
     const Tap taken = std::exchange(tap, TAP_NONE);
     switch (itemState) {
       case STATE_ROCK:
-        if (std::exchange(pro().KEY05_ROCK_CLEAR_FLG, 0)) return turnTo(STATE_OPEN_DELAY);
+        if (std::exchange(pro().KEY05_ROCK_CLEAR_FLG, 0)) {
+          notifyParentGimmicAnim = 1;  // held until the home screen shows
+          return turnTo(STATE_OPEN_DELAY);
+        }
         if (taken == TAP_KAKUDAI_ROCK) notifyParentKakudaiFlg = kPatternLock;
         if (taken == TAP_ROCK) turnTo(STATE_URA);
         break;
@@ -118,6 +143,7 @@ class ITEM_KEY05_1 : public ITEM_BASE {
         if (++rockDelayCnt < ROCK_DELAY_MAX) break;
         turnTo(STATE_HOME);
         playSE("SE_MOBILE_ON");
+        notifyParentGimmicAnim = -1;
         break;
       case STATE_HOME:
         if (taken == TAP_KAKUDAI_HOME) notifyParentKakudaiFlg = kHomeScreen;
@@ -139,6 +165,7 @@ class ITEM_KEY05_1 : public ITEM_BASE {
     for (const auto* name : {"mc_home", "mc_kakudai4HitArea"})
       itemMC->clip(name).setVisible(state == STATE_HOME);
     itemMC->clip("mc_ura").setVisible(state == STATE_URA);
+    itemMC->clip("mc_rock").clip("mc_unlocking").setVisible(state == STATE_OPEN_DELAY);
   }
 
   State itemState = STATE_ROCK;
