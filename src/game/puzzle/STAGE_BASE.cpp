@@ -134,10 +134,9 @@ void STAGE_BASE::getItemNo(int itemNo) {
 
 void STAGE_BASE::sendCloser(int itemNo, const rt::DisplayObject& obj, std::initializer_list<CloseUp> closeUps,
                             int talk) {
-  for (const auto& [item, zoomArea] : closeUps) {
-    const rt::Clip* area = kakudaiHitAreas[zoomArea];
-    if (item == itemNo && area && area->visible() && droppedOn(area, obj)) notifyParentTalkFlg = talk;
-  }
+  const int under = zoomAreaUnder(obj);
+  for (const auto& [item, zoomArea] : closeUps)
+    if (item == itemNo && zoomArea == under) notifyParentTalkFlg = talk;
 }
 
 bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
