@@ -36,6 +36,9 @@ class ResultPop : public BasePop {
   void stepPause();
   void stepHeader();
   void setButtonsVisible(bool visible);
+  /// The buttons come up where a player may still be tapping through the last talk, so they rest a moment
+  /// before they take a tap.
+  void setButtonsTakeTaps(bool take);
   void showAd();
   void act(int button);
 
@@ -48,6 +51,8 @@ class ResultPop : public BasePop {
   AnimStat animStat = AnimStat::ANIM_END;
   AnimStat afterPause = AnimStat::ANIM_END;
   int animDelayCnt = 0;
+  static constexpr int kButtonRestFrames = 12;
+  int buttonRestCnt = 0;  ///< frames until the buttons that have just come up take taps
 };
 
 }  // namespace tovra

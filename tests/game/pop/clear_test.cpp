@@ -37,6 +37,17 @@ TEST_F(ClearPopTest, TheOfferTakesOneAnswerUntilItsHostAllowsAnother) {
   EXPECT_EQ(pop.notifyParentNotInterested, 1);
 }
 
+TEST_F(ClearPopTest, TheResultTakesNoTapMeantForTheTalkBeforeIt) {
+  auto& pop = host<ResultPop>("ResultPop", 3);
+  pop.pushPassedLog("おかえり");
+  pop.resultPopOpen(3, Tables::RESULT_TIMING_SCENARIO);
+  framesUntil([&] { return pop.clip("button_log").visible(); });
+  play("tap button_log@0,0");  // the moment it comes up
+  play("expect-text !おかえり");
+  play("wait 12\n tap button_log");
+  play("expect-text おかえり");
+}
+
 TEST_F(ClearPopTest, TheResultOffersTheLogAndTheWayBackThatThePlayerCame) {
   for (const int fromHistory : {0, 1}) {
     pro().isHistoryBack = fromHistory;
