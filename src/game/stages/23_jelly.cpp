@@ -20,7 +20,12 @@ class STAGE_JELLY : public STAGE_BASE {
     const std::vector<std::string_view> shop{"mc_obj1", "mc_obj2"};
     return {
         .story = {.host = 1, .client1 = 1, .props = shop},
-        .puzzle = {.client1 = 2, .client2 = 2, .props = shop, .talks = {Client1, Client2}, .zooms = {1, 3}, .asides = {1}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = shop,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3},
+                   .asides = {1}},
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
@@ -127,7 +132,8 @@ RT_CLIP_CLASS(KAKUDAI_JELLY_3);
 
 // Once she has the ticket, the keeper is busy at the back, and has no more to say of the plate.
 void STAGE_JELLY::tapTagCheck(int code) {
-  if (code == BUTTON_CLIENT2_TAP && inPuzzle() && counter && counter->ticketHanded()) return aside(kKeeperBusy);
+  if (code == BUTTON_CLIENT2_TAP && inPuzzle() && counter && counter->ticketHanded())
+    return aside(kKeeperBusy);
   STAGE_BASE::tapTagCheck(code);
 }
 
