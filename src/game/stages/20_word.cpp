@@ -5,6 +5,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+
 class STAGE_WORD : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -19,12 +21,41 @@ class STAGE_WORD : public STAGE_BASE {
                    .props = props,
                    .ambience = kWater,
                    .talks = {Client2},
-                   .zooms = {1, 3}},
+                   .zooms = {1, 3},
+                   .asides = {1}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true, .ambience = kWater},
     };
   }
+
+  /// The box seen from afar shows the code once its close-up has taken it.
+  bool play_loop() override {
+    const bool solved = pro().openedHako[kBox];
+    farBox_.clip("mc_lockUnset").setVisible(!solved);
+    farBox_.clip("mc_lockSet").setVisible(solved);
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
+  }
+
+ private:
+  rt::Clip& farBox_ = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_WORD);
+
+/// The box. It tells the scene when its lock has given.
+class KAKUDAI_WORD_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().openedHako.set(kBox);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_WORD_1);
 
 TOVRA_DIAL(GIMMIC_WORD, "WORD", 0, 9);
 

@@ -1,8 +1,22 @@
 // Stage 21, the roof. The boy's calendar gives the lock its date: his ninth year, the 27th of November.
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
+
+class STAGE_KEY02 : public KeyStage {
+ public:
+  using KeyStage::KeyStage;
+
+ protected:
+  Phases phases() const override {
+    Phases phases = KeyStage::phases();
+    phases.puzzle.asides = {1};
+    return phases;
+  }
+};
+RT_CLIP_CLASS(STAGE_KEY02);
 
 TOVRA_DIAL(GIMMIC_KEY02, "KEY02", 0, 9);
 

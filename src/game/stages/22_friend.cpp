@@ -9,6 +9,10 @@ namespace {
 
 enum Item { kFortune = 1, kBall = 2, kEnvelope = 3 };
 
+class KAKUDAI_FRIEND_1;
+/// The fortune box's close-up, once it is made.
+const KAKUDAI_FRIEND_1* fortuneBox = nullptr;
+
 class STAGE_FRIEND : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -16,10 +20,17 @@ class STAGE_FRIEND : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .client2 = 1, .props = {"mc_obj1"}},
-        .puzzle = {.client1 = 2, .client2 = 2, .props = {"mc_obj1"}, .talks = {Client2}, .zooms = {1, 2, 3}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = {"mc_obj1"},
+                   .talks = {Client2},
+                   .zooms = {1, 2, 3},
+                   .asides = {1}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
+
+  bool play_loop() override;
 
   /// The stone box takes the ball in its close-up, which a drop on it in the room opens.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
@@ -30,13 +41,24 @@ class STAGE_FRIEND : public STAGE_BASE {
 
  private:
   static constexpr int kStoneBox = 3;
+
+  rt::Clip& tubeStanding_ = clip("mc_obj1").clip("mc_tubeStanding");
+  rt::Clip& tubeDown_ = clip("mc_obj1").clip("mc_tubeDown");
+  rt::Clip& tubeStick_ = tubeDown_.clip("mc_tubeStick");
 };
 RT_CLIP_CLASS(STAGE_FRIEND);
 
 /// The fortune box. One tap picks it up, and three shakes bring out the stick that earns the envelope.
 class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_FRIEND_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { fortuneBox = this; }
+
+  ~KAKUDAI_FRIEND_1() override {
+    if (fortuneBox == this) fortuneBox = nullptr;
+  }
+
+  bool pickedUp() const { return !standing_.visible(); }
+  bool stickOut() const { return stick_.visible(); }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -60,6 +82,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
     if (omikujiAnimFlg) playFalseAnim();
     shakeLines_.setVisible(omikujiAnimFlg);
     if (tapNum >= kShakes && !itemFlg) showStick();
+    trayEnvelope_.setVisible(!itemFlg);
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -87,12 +110,22 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
   rt::Clip& lifted_ = clip("mc_kuji_2");
   rt::Clip& stick_ = lifted_.clip("mc_stick");
   rt::Clip& shakeLines_ = lifted_.clip("mc_shakeLines");  ///< only while it rattles: lifting is no shake
+  rt::Clip& trayEnvelope_ = clip("mc_trayEnvelope");      ///< the one that the stick earns
   int tapNum = 0, animDeray = 0;
   size_t animCnt = 0;
   bool omikujiAnimFlg = false;
   bool itemFlg = false;  ///< the envelope has been given
 };
 RT_CLIP_CLASS(KAKUDAI_FRIEND_1);
+
+/// The fortune box in the room is as its close-up left it.
+bool STAGE_FRIEND::play_loop() {
+  const bool down = fortuneBox && fortuneBox->pickedUp();
+  tubeStanding_.setVisible(!down);
+  tubeDown_.setVisible(down);
+  tubeStick_.setVisible(down && fortuneBox->stickOut());
+  return STAGE_BASE::play_loop();
+}
 
 /// The stone box. Any of its holes takes the ball, and gives it back at a tap.
 class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {

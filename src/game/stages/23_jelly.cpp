@@ -6,6 +6,11 @@ namespace tovra {
 namespace {
 
 constexpr int kMemo = 2;
+enum Till { kTillSet = 1, kTillOpen = 2 };  ///< bits of `openedHako`, as the till's close-up has left it
+
+class KAKUDAI_JELLY_3;
+/// The counter's close-up, once it is made.
+const KAKUDAI_JELLY_3* counter = nullptr;
 
 class STAGE_JELLY : public STAGE_BASE {
  public:
@@ -15,51 +20,59 @@ class STAGE_JELLY : public STAGE_BASE {
     const std::vector<std::string_view> shop{"mc_obj1", "mc_obj2"};
     return {
         .story = {.host = 1, .client1 = 1, .props = shop},
-        .puzzle = {.client1 = 2, .client2 = 2, .props = shop, .talks = {Client1, Client2}, .zooms = {1, 3}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = shop,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3},
+                   .asides = {1}},
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
 
-  /// The till's close-up has been left with the box open: the room's till stands open from now on.
-  void stopStageObj() override { tillOpened_ = true; }
+  /// The till in the room is as its close-up has left it, also while that is open.
+  bool play_loop() override;
 
-  bool play_loop() override {
-    const bool busy = STAGE_BASE::play_loop();
-    if (inPuzzle()) shutTill_.setVisible(!tillOpened_);
-    openTill_.setVisible(inPuzzle() && tillOpened_);
-    return busy;
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
   }
 
   /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
-    if (itemNo == kTicketNo) openZoomForDrop(kCounter, obj);
+    // Held out to the keeper, it goes to the plate before her too.
+    if (itemNo == kTicketNo && !openZoomForDrop(kCounter, obj) && inPuzzle() && droppedOn(&keeperArea_, obj))
+      kakudaiFlg = kCounter;
     return false;
   }
 
  private:
-  static constexpr int kTicketNo = 3, kCounter = 3;
+  static constexpr int kTicketNo = 3, kCounter = 3, kKeeperBusy = 2;
+
+  void tapTagCheck(int code) override;
 
   rt::Clip& shutTill_ = clip("mc_obj1");
+  rt::Clip& setDials_ = shutTill_.clip("mc_tillSet");
   rt::Clip& openTill_ = clip("mc_tillOpen");
-  bool tillOpened_ = false;
+  const rt::Clip& keeperArea_ = clip("mc_client2HitArea");
 };
 RT_CLIP_CLASS(STAGE_JELLY);
 
-/// The till. Once open, it has the room's till open too when the player leaves it.
+/// The till.
 class KAKUDAI_JELLY_1 : public InnerBox {
  public:
   using InnerBox::InnerBox;
 
-  void hakoRepair() override {
-    InnerBox::hakoRepair();
-    notifyParentStopObj = kNoZoomArea;
+  void hakoOpen() override {
+    InnerBox::hakoOpen();
+    pro().openedHako.set(kTillSet);
   }
 
- private:
-  /// The pop-up is to tell the scene when it closes, but no zoom area to retire: the scene has none of this
-  /// number.
-  static constexpr int kNoZoomArea = 2;
+  void hakoRepair() override {
+    InnerBox::hakoRepair();
+    pro().openedHako.set(kTillOpen);
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_1);
 
@@ -80,7 +93,13 @@ RT_CLIP_CLASS(KAKUDAI_JELLY_2);
 /// The counter. The ticket is exchanged for the box while the player is not looking.
 class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_JELLY_3(const rt::Layout& layout) : KAKUDAI_BASE(layout) { counter = this; }
+
+  ~KAKUDAI_JELLY_3() override {
+    if (counter == this) counter = nullptr;
+  }
+
+  bool ticketHanded() const { return state_ == State::STAT_HAKO; }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -110,6 +129,22 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
   State state_ = State::STAT_NOMAL;
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_3);
+
+// Once she has the ticket, the keeper is busy at the back, and has no more to say of the plate.
+void STAGE_JELLY::tapTagCheck(int code) {
+  if (code == BUTTON_CLIENT2_TAP && inPuzzle() && counter && counter->ticketHanded())
+    return aside(kKeeperBusy);
+  STAGE_BASE::tapTagCheck(code);
+}
+
+bool STAGE_JELLY::play_loop() {
+  const bool busy = STAGE_BASE::play_loop();
+  const bool open = pro().openedHako[kTillOpen];
+  if (inPuzzle()) shutTill_.setVisible(!open);
+  setDials_.setVisible(pro().openedHako[kTillSet]);
+  openTill_.setVisible(inPuzzle() && open);
+  return busy;
+}
 
 /// The purse, with the memo in it.
 class ITEM_JELLY_1 : public ITEM_BASE {

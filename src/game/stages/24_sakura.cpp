@@ -9,6 +9,13 @@ namespace tovra {
 namespace {
 
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
+constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
+
+class KAKUDAI_SAKURA_4;
+/// The cup's close-up, once it is made.
+const KAKUDAI_SAKURA_4* teaCup = nullptr;
+/// Shows what the cup holds on its pictures from the side.
+void showCupFrom(rt::Clip& view);
 
 class STAGE_SAKURA : public STAGE_BASE {
  public:
@@ -24,7 +31,8 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .props = props,
                    .ambience = fountain,
                    .talks = {Client1, Client2},
-                   .zooms = {1, 2, 3, 5}},
+                   .zooms = {1, 2, 3, 5},
+                   .asides = {1}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -39,10 +47,18 @@ class STAGE_SAKURA : public STAGE_BASE {
     pro().setMergeItemVec(ITEM_CUP, ITEM_STICK, ITEM_HISYAKU);
   }
 
-  /// The kettle's close-up has been left with its lid off: so it stands in the room too.
-  void stopStageObj() override {
-    nodateMC.clip("mc_kettleLid").hide();
-    nodateMC.clip("mc_kettleOpen").show();
+  /// The tea set in the room is as its close-ups have left it, also while they are open.
+  bool play_loop() override {
+    const bool lidOff = pro().openedHako[kKettle];
+    nodateMC.clip("mc_kettleLid").setVisible(!lidOff);
+    nodateMC.clip("mc_kettleOpen").setVisible(lidOff);
+    showCupFrom(nodateMC);
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
   }
 
   /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens.
@@ -72,10 +88,14 @@ class KAKUDAI_SAKURA_3 : public FindView {
     onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
   }
 
-  /// The lid is off: the room's kettle shows it once the player leaves.
   void hakoRepair() override {
     FindView::hakoRepair();
-    notifyParentStopObj = kNoZoomArea;
+    pro().openedHako.set(kKettle);
+  }
+
+  bool play_loop() override {
+    showCupFrom(*this);
+    return FindView::play_loop();
   }
 
   /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up.
@@ -99,9 +119,6 @@ class KAKUDAI_SAKURA_3 : public FindView {
 
  private:
   static constexpr int kCup = 4;
-  /// The pop-up is to tell the scene when it closes, but no zoom area to retire: the scene has none for the
-  /// cup.
-  static constexpr int kNoZoomArea = kCup;
 
   rt::Clip& towel_ = closeMC->clip("mc_towel");
 };
@@ -110,7 +127,13 @@ RT_CLIP_CLASS(KAKUDAI_SAKURA_3);
 /// The cup, which takes the petals and the hot water in either order.
 class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_SAKURA_4(const rt::Layout& layout) : KAKUDAI_BASE(layout) { teaCup = this; }
+
+  ~KAKUDAI_SAKURA_4() override {
+    if (teaCup == this) teaCup = nullptr;
+  }
+
+  bool holds(int itemNo) const { return isItemUse(itemNo); }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -132,6 +155,11 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
   }
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
+
+void showCupFrom(rt::Clip& view) {
+  view.clip("mc_cupWater").setVisible(teaCup && teaCup->holds(ITEM_OYU));
+  view.clip("mc_cupPetals").setVisible(teaCup && teaCup->holds(ITEM_SAKURA));
+}
 
 /// A knob that turns by an eighth at each tap. One tap during a turn is kept for when it ends; while it
 /// waits the knob stands dimmed, and a further tap is answered with a dull click and not counted.
