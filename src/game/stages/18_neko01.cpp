@@ -9,12 +9,16 @@ class STAGE_NEKO01 : public CatStage {
  public:
   using CatStage::CatStage;
 
-  /// Here the box is in view from the start.
+  /// Here the box is in view from the start. She and the door to the stairs answer a tap with a word.
   Phases phases() const override {
     Phases table = CatStage::phases();
     table.story.props = {boxName()};
+    table.puzzle.asides = {kHer, kDoor};
     return table;
   }
+
+ private:
+  enum { kHer = 1, kDoor = 2 };
 };
 RT_CLIP_CLASS(STAGE_NEKO01);
 

@@ -15,10 +15,18 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
     const std::vector<std::string_view> props{"mc_hako", "mc_tree"};
     return {
         .story = {.host = 1, .client1 = 1, .client2 = 1, .props = props},
-        .puzzle = {.client1 = 2, .client2 = 2, .props = props, .talks = {Client1, Client2}, .zooms = {1, 2}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .props = props,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 2},
+                   .asides = {kHer}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_tree"}, .kakera = true},
     };
   }
+
+ private:
+  enum { kHer = 1 };
 };
 RT_CLIP_CLASS(STAGE_CHRISTMAS);
 

@@ -33,5 +33,17 @@ TEST_F(GameRollersTest, IgnoresShortAndSlowSwipes) {
   EXPECT_EQ(rollers(), zeros);
 }
 
+TEST_F(GameRollersTest, LightsOnlyOnTheAnswer) {
+  openLock();
+  // 8, 1, 8 and a 0 still to turn: the lock keeps dark and quiet.
+  play(
+      "repeat 2 drag mc_dialFrame@112,210 mc_dialFrame@112,330\n"
+      " drag mc_dialFrame@224,330 mc_dialFrame@224,210\n"
+      " repeat 2 drag mc_dialFrame@336,210 mc_dialFrame@336,330\n wait 30");
+  play("expect !mc_opened\n expect-sound !SE_CORRECT");
+  play("drag mc_dialFrame@448,330 mc_dialFrame@448,210\n wait 30");
+  play("expect mc_opened\n expect-sound SE_CORRECT");
+}
+
 }  // namespace
 }  // namespace tovra::test

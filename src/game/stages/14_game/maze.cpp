@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/puzzle/Stage.h"
+#include "game/stages/14_game/Machine.h"
 
 namespace tovra {
 namespace {
@@ -123,6 +124,7 @@ class KAKUDAI_GAME_4 : public Lock {
     playSE("SE_GAME_CLEAR");
     setButtonsEnabled(false);
     notifyParenResetButton = false;
+    pro().openedHako.set(kMachineView);
   }
 
   GIMMIC_GAME& gameScreen = child<GIMMIC_GAME>("mc_gameScreen");

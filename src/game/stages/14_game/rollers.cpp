@@ -60,6 +60,11 @@ class KAKUDAI_GAME_3 : public KAKUDAI_BASE {
     if (moveFlg && std::ranges::none_of(rollers, &MyMove::isMoving, &Roller::mover)) {
       moveFlg = false;
       clearCheckFlg = std::ranges::equal(rollers, DIAL_ANS_ARR, {}, &Roller::value);
+      // The lock says at once that it has given, for the view is held a while before the box opens.
+      if (clearCheckFlg) {
+        openedSign.show();
+        playSE("SE_CORRECT");
+      }
     }
     if (clearCheckFlg && !moveFlg) {
       notifyParentClearFlg = 1;
@@ -93,6 +98,7 @@ class KAKUDAI_GAME_3 : public KAKUDAI_BASE {
   }
 
   const std::vector<rt::Clip*> swipeAreas = numberedChildren(*this, "mc_dial#HitArea", DIAL_KETA);
+  rt::Clip& openedSign = clip("mc_opened");
   std::array<Roller, DIAL_KETA> rollers;
   bool moveFlg = false;        ///< a roller has turned, and the check waits for all to rest
   bool clearCheckFlg = false;  ///< the check found the answer
