@@ -2,12 +2,27 @@
 // the key is led through them, from door to facing door.
 #include <array>
 
+#include "game/puzzle/BoxStages.h"
 #include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 #include "game/toolkit/MyMove.h"
 
 namespace tovra {
 namespace {
+
+/// The heroine and the crack in the sky have a word of their own.
+class STAGE_NEKO03 : public CatStage {
+ public:
+  using CatStage::CatStage;
+
+ protected:
+  Phases phases() const override {
+    Phases all = CatStage::phases();
+    all.puzzle.asides = {1, 2};
+    return all;
+  }
+};
+RT_CLIP_CLASS(STAGE_NEKO03);
 
 enum Colour { COLOR_Y = 1, COLOR_R = 2, COLOR_G = 3, COLOR_B = 4 };
 /// How a room is turned. Its door faces left, up, right or down.
@@ -86,12 +101,16 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
   bool play_loop() override {
     if (const int no = std::exchange(buttonFlg, 0)) turn(tile(no).getMyColor());
     for (auto* room : tiles) room->play_loop();
-    if (std::exchange(keyFlg, 0) == keyPlace) keyPlace == kOutside ? enter() : walk();
+    if (std::exchange(keyFlg, 0) == keyPlace) {
+      settle();
+      keyPlace == kOutside ? enter() : walk();
+    }
     tremble();
     return KAKUDAI_BASE::play_loop();
   }
 
   void gimmicReset() override {
+    settle();
     for (auto* room : tiles) room->gimmicReset();
     leave(0);
   }
@@ -151,19 +170,28 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     keyPlace = next;
   }
 
-  /// A key that cannot go on trembles where it is, without a sound.
+  /// A key that cannot go on trembles where it is, without a sound, and shows a cross for a second.
   void refuse(rt::Clip& key) {
-    if (trembling) trembling->setX(trembleFrom);
     trembling = &key;
     trembleFrom = key.x();
     trembleStep = 0;
+    key.clip("mc_stuck").show();
   }
 
   void tremble() {
-    static constexpr std::array<double, 8> kShake{4, -4, 3, -3, 2, -2, 1, 0};
+    static constexpr std::array<double, 12> kShake{6, -6, 5, -5, 4, -4, 3, -3, 2, -2, 1, 0};
+    static constexpr size_t kStuckFrames = 24;
     if (!trembling) return;
-    trembling->setX(trembleFrom + kShake[trembleStep]);
-    if (++trembleStep == kShake.size()) trembling = nullptr;
+    if (trembleStep < kShake.size()) trembling->setX(trembleFrom + kShake[trembleStep]);
+    if (++trembleStep == kStuckFrames) settle();
+  }
+
+  /// Ends a refusal that is still on show.
+  void settle() {
+    if (!trembling) return;
+    trembling->setX(trembleFrom);
+    trembling->clip("mc_stuck").hide();
+    trembling = nullptr;
   }
 
   void solve() {

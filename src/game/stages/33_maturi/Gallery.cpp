@@ -126,6 +126,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   void hakoDisp() {
     showBox(false);
     swipeItemHitAreaView(1);
+    itemSwipeHitAreas.setInput(1, false);  // it still takes the key, and lets taps through to the box
     sceneState = STAT_HAKO;
   }
 

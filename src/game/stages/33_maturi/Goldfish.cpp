@@ -36,6 +36,8 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
       for (auto* fish : fishes) fish->swim();
     }
     step(input);
+    // A scoop that would not take a press now looks it: it is dimmed until the catch has been bagged.
+    poi.setAlpha(sceneState == STAT_PLAY && !poi.lifting() ? 1 : kResting);
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -61,6 +63,7 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   static constexpr int NUM_MIN = 5, NUM_NOMAL = 15, NUM_MAX = 20;
   static constexpr int MOUSE_LEEWAY_POINT = 100;  ///< the finger holds the scoop by its handle
   static constexpr int kKey = 1, kKeyShowsAt = 15, kCatchFrames = 18, kCaptionRise = 91;
+  static constexpr double kResting = .45;
 
   void listenToFinger() {
     MyClickManager& taps = *game().myClickManager;

@@ -12,18 +12,9 @@ class STAGE_MATURI : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle =
-            {.client1 = 2, .client2 = 2, .props = {"mc_pairHitArea"}, .talks = {Client1}, .zooms = {1, 2}},
+        .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}, .asides = {1, 2}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
-  }
-
-  void checkAllSetMC() override {
-    STAGE_BASE::checkAllSetMC();
-    onTap(clip("mc_pairHitArea"), [this] {
-      buttonFlg = BUTTON_CLIENT1_TAP;
-      playSE("SE_BUTTON");
-    });
   }
 
   bool play_loop() override {
