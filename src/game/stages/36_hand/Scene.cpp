@@ -8,6 +8,9 @@
 namespace tovra {
 namespace {
 
+/// The close-up of the fortune's heart was stepped since the scene last looked.
+bool warmingInSight = false;
+
 class STAGE_HAND : public STAGE_BASE {
  public:
   explicit STAGE_HAND(const rt::Layout& layout) : STAGE_BASE(layout) {
@@ -22,13 +25,20 @@ class STAGE_HAND : public STAGE_BASE {
                    .props = {"mc_hako", "mc_item1Lying"},
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
-                   .zooms = {1, 5}},
+                   .zooms = {1, 5},
+                   .asides = {kHer}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
 
   bool play_loop() override {
     awake.setVisible(awoken());
+    // The heart's close-up was put away before it was warmed: say how to have it back.
+    if (std::exchange(warmingInSight, false)) {
+      warmingOpen = true;
+    } else if (std::exchange(warmingOpen, false) && !pro().HAND_URANAI_FLG && inPuzzle()) {
+      aside(kWarmAgain);
+    }
     return STAGE_BASE::play_loop();
   }
 
@@ -40,14 +50,28 @@ class STAGE_HAND : public STAGE_BASE {
     return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
 
+  /// The fortune let go on the boy, or on her beside him, is held out as his next word would.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kFortune || !inPuzzle()) return;
+    if (droppedOn(findClip("mc_client1HitArea"), obj) || droppedOn(asideHitAreas[kHer], obj)) {
+      buttonFlg = BUTTON_CLIENT1_TAP;
+    } else if (!pro().HAND_URANAI_FLG) {
+      aside(kShowHim);
+    } else if (droppedOn(kakudaiHitAreas[kBox], obj)) {
+      aside(kNumbersOnly);
+    }
+  }
+
   void remove() override {
+    warmingInSight = false;
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
     STAGE_BASE::remove();
   }
 
  private:
-  static constexpr int kCloth = 1, kFortune = 2, kMachine = 1;
+  static constexpr int kCloth = 1, kFortune = 2, kMachine = 1, kBox = 5;
+  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4 };
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
@@ -60,6 +84,7 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
   rt::Clip& awake = clip("mc_machineAwake");
+  bool warmingOpen = false;  ///< the heart's close-up was in sight a frame ago
 };
 RT_CLIP_CLASS(STAGE_HAND);
 
@@ -82,6 +107,7 @@ class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
+    warmingInSight = true;
     if (yubiFlg) warm();
     return KAKUDAI_BASE::play_loop();
   }
@@ -123,8 +149,10 @@ class ITEM_HAND_2 : public ITEM_BASE {
     for (rt::Clip* side : {&omote, &naka}) onTap(*side, [this] { tapped = true; });
   }
 
+  /// The inside shows the result as soon as there is one, also if it was left spread out before.
   void play_loop() override {
     if (std::exchange(tapped, false)) spread(omote.visible());
+    itemMC->clip("mc_ao").setVisible(naka.visible() && pro().HAND_URANAI_FLG);
   }
 
  private:
