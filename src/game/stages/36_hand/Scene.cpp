@@ -8,8 +8,16 @@
 namespace tovra {
 namespace {
 
-/// The close-up of the fortune's heart was stepped since the scene last looked.
-bool warmingInSight = false;
+/// The close-up of the fortune's heart, once it is made.
+const rt::DisplayObject* warmingView = nullptr;
+
+/// Shown, with everything that holds it, on the screen.
+bool inSight(const rt::DisplayObject& object) {
+  for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return object.stage() != nullptr;
+}
 
 class STAGE_HAND : public STAGE_BASE {
  public:
@@ -34,9 +42,8 @@ class STAGE_HAND : public STAGE_BASE {
   bool play_loop() override {
     awake.setVisible(awoken());
     // The heart's close-up was put away before it was warmed: say how to have it back.
-    if (std::exchange(warmingInSight, false)) {
-      warmingOpen = true;
-    } else if (std::exchange(warmingOpen, false) && !pro().HAND_URANAI_FLG && inPuzzle()) {
+    const bool warming = warmingView && inSight(*warmingView);
+    if (std::exchange(warmingOpen, warming) && !warming && !pro().HAND_URANAI_FLG && inPuzzle()) {
       aside(kWarmAgain);
     }
     return STAGE_BASE::play_loop();
@@ -63,7 +70,6 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
   void remove() override {
-    warmingInSight = false;
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
     STAGE_BASE::remove();
@@ -84,14 +90,18 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
   rt::Clip& awake = clip("mc_machineAwake");
-  bool warmingOpen = false;  ///< the heart's close-up was in sight a frame ago
+  bool warmingOpen = false;  ///< the heart's close-up was in sight in the last step
 };
 RT_CLIP_CLASS(STAGE_HAND);
 
 /// The fortune's heat-sensitive heart. Under a finger it turns from black to green, and then to blue.
 class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_HAND_4(const rt::Layout& layout) : KAKUDAI_BASE(layout) { warmingView = this; }
+
+  ~KAKUDAI_HAND_4() override {
+    if (warmingView == this) warmingView = nullptr;
+  }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -107,7 +117,6 @@ class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
-    warmingInSight = true;
     if (yubiFlg) warm();
     return KAKUDAI_BASE::play_loop();
   }
