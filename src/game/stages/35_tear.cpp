@@ -1,5 +1,8 @@
 // Stage 35, the street. The tangled threads of four wind chimes give the shed's lock. The stepladder from the
 // shed is too short until it is unfolded into a ladder, which reaches the fifth chime under the eaves.
+#include <array>
+
+#include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -21,7 +24,12 @@ class STAGE_TEAR : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .shine = true},
-        .puzzle = {.client1 = 2, .client2 = 2, .shine = true, .talks = {Client1, Client2}, .zooms = {1, 3}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .shine = true,
+                   .talks = {Client1, Client2},
+                   .zooms = {1, 3},
+                   .asides = {kHer, kBanner, kBookshop}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -31,6 +39,8 @@ class STAGE_TEAR : public STAGE_BASE {
     longMC.hide();
     onKeyedTap(hasigo, TAP_HASIGO, [this] { buttonFlg = TAP_HASIGO; });
     onKeyedTap(*shineHintAreas[1], TAP_SHINE, [this] { buttonFlg = TAP_SHINE; });
+    // The glowing chime itself answers as its sparkle does.
+    onKeyedTap(clip("mc_chimeHitArea"), TAP_SHINE, [this] { buttonFlg = TAP_SHINE; });
   }
 
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
@@ -57,6 +67,15 @@ class STAGE_TEAR : public STAGE_BASE {
  private:
   static constexpr int TAP_HASIGO = 1, TAP_SHINE = 2;
   enum Talk { kTooShort = 1, kLongEnough = 2, kOutOfReach = 3 };
+  enum Aside { kHer = 1, kBanner = 2, kBookshop = 3 };
+  static constexpr int kShedOpenTalk = 3;
+
+  /// The boy speaks of the shed's lock only while it is shut.
+  int gateTalk(Character client, int talk) override {
+    if (client != Client1) return talk;
+    if (pro().TEAR_SHED_STAT != Pro::TEAR_SHED_SHUT) return kShedOpenTalk;
+    return std::min(talk, kShedOpenTalk - 1);
+  }
 
   static void foldLadder() {
     pro().TEAR_HASIGO_STAT = Pro::TEAR_STAT_HASIGO_SHORT;
@@ -86,10 +105,25 @@ class STAGE_TEAR : public STAGE_BASE {
 };
 RT_CLIP_CLASS(STAGE_TEAR);
 
-/// The shed.
+class KAKUDAI_TEAR_2;
+/// The shed's lock, once it is made.
+const KAKUDAI_TEAR_2* shedLock = nullptr;
+int glassOn(const KAKUDAI_TEAR_2& lock, int dial);
+
+/// The shed. The windows of its lock show the glasses that the lock's dials show.
 class KAKUDAI_TEAR_1 : public InnerBox {
  public:
   explicit KAKUDAI_TEAR_1(const rt::Layout& layout) : InnerBox(layout) { hasigo.hide(); }
+
+  bool play_loop() override {
+    for (int dial = 1; dial <= kDials; ++dial) {
+      const int glass = std::max(1, shedLock ? glassOn(*shedLock, dial) : 1);
+      if (glass == shown[dial - 1]) continue;
+      shown[dial - 1] = glass;
+      showPicture(*windows[dial - 1], numbered("BMP_TEAR_STR_#", glass));
+    }
+    return InnerBox::play_loop();
+  }
 
   void hakoRepair() override {
     InnerBox::hakoRepair();
@@ -104,7 +138,11 @@ class KAKUDAI_TEAR_1 : public InnerBox {
     pro().TEAR_SHED_STAT = Pro::TEAR_SHED_EMPTY;
   }
 
+  static constexpr int kDials = 4;
+
   rt::Clip& hasigo = clip("mc_hasigo");
+  const std::vector<rt::Clip*> windows = numberedChildren(*closeMC, "mc_window#", kDials);
+  std::array<int, kDials> shown{};
 };
 RT_CLIP_CLASS(KAKUDAI_TEAR_1);
 
@@ -118,12 +156,22 @@ class KAKUDAI_TEAR_2 : public DialLock {
                           .answer = {kGoldfish, kButterfly, kFlower, kStar},
                           .guard = Guard::BeforeStep,
                           .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox}) {
+    shedLock = this;
+  }
+
+  ~KAKUDAI_TEAR_2() override {
+    if (shedLock == this) shedLock = nullptr;
+  }
+
+  int glass(int number) const { return dial(number).getViewStr(); }
 
  private:
   enum { kGoldfish = 1, kFlower = 2, kStar = 3, kButterfly = 4 };
 };
 RT_CLIP_CLASS(KAKUDAI_TEAR_2);
+
+int glassOn(const KAKUDAI_TEAR_2& lock, int dial) { return lock.glass(dial); }
 
 /// The stepladder, which a tap unfolds.
 class ITEM_TEAR_1 : public ITEM_BASE {

@@ -13,12 +13,21 @@ class STAGE_KEY04 : public KeyStage {
  public:
   using KeyStage::KeyStage;
 
+  Phases phases() const override {
+    Phases table = KeyStage::phases();
+    table.puzzle.asides = {kHer, kDoor, kCrack};
+    return table;
+  }
+
   /// If the player gives up, the next stage's fragment must still fade in.
   void remove() override {
     pro().kakeraDispFlg = 0;
     pro().KEY04_LETTERS = 0;
     KeyStage::remove();
   }
+
+ private:
+  enum Aside { kHer = 1, kDoor = 2, kCrack = 3 };
 };
 RT_CLIP_CLASS(STAGE_KEY04);
 
@@ -39,7 +48,7 @@ class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
   static constexpr int kLetters = 4;
 
   const std::vector<rt::Clip*> panes = numberedChildren(*closeMC, "mc_lit#", kLetters);
-  rt::Clip& solvedLock = closeMC->clip("mc_solvedLock");
+  rt::Clip& solvedLock = closeMC->clip("mc_lockSet");
 };
 RT_CLIP_CLASS(KAKUDAI_KEY04_1);
 

@@ -67,7 +67,10 @@ class KAKUDAI_HAND_2 : public PressSequence {
     closeMC->clip("mc_dark").setVisible(!powered());
     lightMC.setVisible(powered());
     if (before.visible() && openMC->reached("ANIM_END")) liftLid();
-    return PressSequence::play_loop();
+    const bool idle = PressSequence::play_loop();
+    // Each sparrow shows the digit pressed for it.
+    lightLamps(lightMC, presses());
+    return idle;
   }
 
   void hakoRepair() override {

@@ -8,6 +8,17 @@
 namespace tovra {
 namespace {
 
+/// The close-up of the fortune's heart, once it is made.
+const rt::DisplayObject* warmingView = nullptr;
+
+/// Shown, with everything that holds it, on the screen.
+bool inSight(const rt::DisplayObject& object) {
+  for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return object.stage() != nullptr;
+}
+
 class STAGE_HAND : public STAGE_BASE {
  public:
   explicit STAGE_HAND(const rt::Layout& layout) : STAGE_BASE(layout) {
@@ -22,13 +33,19 @@ class STAGE_HAND : public STAGE_BASE {
                    .props = {"mc_hako", "mc_item1Lying"},
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
-                   .zooms = {1, 5}},
+                   .zooms = {1, 5},
+                   .asides = {kHer}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
 
   bool play_loop() override {
     awake.setVisible(awoken());
+    // The heart's close-up was put away before it was warmed: say how to have it back.
+    const bool warming = warmingView && inSight(*warmingView);
+    if (std::exchange(warmingOpen, warming) && !warming && !pro().HAND_URANAI_FLG && inPuzzle()) {
+      aside(kWarmAgain);
+    }
     return STAGE_BASE::play_loop();
   }
 
@@ -40,6 +57,18 @@ class STAGE_HAND : public STAGE_BASE {
     return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
 
+  /// The fortune let go on the boy, or on her beside him, is held out as his next word would.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kFortune || !inPuzzle()) return;
+    if (droppedOn(findClip("mc_client1HitArea"), obj) || droppedOn(asideHitAreas[kHer], obj)) {
+      buttonFlg = BUTTON_CLIENT1_TAP;
+    } else if (!pro().HAND_URANAI_FLG) {
+      aside(kShowHim);
+    } else if (droppedOn(kakudaiHitAreas[kBox], obj)) {
+      aside(kNumbersOnly);
+    }
+  }
+
   void remove() override {
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
@@ -47,7 +76,8 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kCloth = 1, kFortune = 2, kMachine = 1;
+  static constexpr int kCloth = 1, kFortune = 2, kMachine = 1, kBox = 5;
+  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4 };
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
@@ -60,13 +90,18 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
   rt::Clip& awake = clip("mc_machineAwake");
+  bool warmingOpen = false;  ///< the heart's close-up was in sight in the last step
 };
 RT_CLIP_CLASS(STAGE_HAND);
 
 /// The fortune's heat-sensitive heart. Under a finger it turns from black to green, and then to blue.
 class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_HAND_4(const rt::Layout& layout) : KAKUDAI_BASE(layout) { warmingView = this; }
+
+  ~KAKUDAI_HAND_4() override {
+    if (warmingView == this) warmingView = nullptr;
+  }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -123,8 +158,10 @@ class ITEM_HAND_2 : public ITEM_BASE {
     for (rt::Clip* side : {&omote, &naka}) onTap(*side, [this] { tapped = true; });
   }
 
+  /// The inside shows the result as soon as there is one, also if it was left spread out before.
   void play_loop() override {
     if (std::exchange(tapped, false)) spread(omote.visible());
+    itemMC->clip("mc_ao").setVisible(naka.visible() && pro().HAND_URANAI_FLG);
   }
 
  private:
