@@ -29,7 +29,10 @@ TEST_F(NekoBoardTest, APieceStoppedByTheEdgeBumpsAndStaysWhileTheOthersWalk) {
 
 TEST_F(NekoBoardTest, EachOfThePairLightsOnItsOwnPlace) {
   play("tap mc_button1\n tap mc_button3\n repeat 2 tap mc_button4\n tap mc_button1");
-  play("expect mc_board/mc_home1\n expect !mc_board/mc_home2\n tap mc_resetButton\n expect !mc_board/mc_home1");
+  play(R"(expect mc_board/mc_home1
+          expect !mc_board/mc_home2
+          tap mc_resetButton
+          expect !mc_board/mc_home1)");
 }
 
 }  // namespace

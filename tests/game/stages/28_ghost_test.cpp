@@ -1,4 +1,5 @@
-// The night corridor's count of successes and its lamp for each press, with the ghost always on one side or never there.
+// The night corridor's count of successes and its lamp for each press, with the ghost always on one side or
+// never there.
 #include "support/GameTest.h"
 
 namespace tovra::test {
