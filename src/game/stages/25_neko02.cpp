@@ -7,18 +7,22 @@
 namespace tovra {
 namespace {
 
+/// The scene's notes: on the crossing, on the waiting train, and on the heroine.
+enum Aside { kCrossing = 1, kTrain = 2, kHer = 3 };
+
 class STAGE_NEKO02 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
 
   Phases phases() const override {
     return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_train"}, .ambience = "SE_FUMIKIRI"},
+        .story = {.host = 1, .client1 = 1, .props = {"mc_train", "mc_lamps"}, .ambience = "SE_FUMIKIRI"},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
                    .props = {"mc_train", "mc_hako"},
                    .talks = {Client1, Client2},
-                   .zooms = {1}},
+                   .zooms = {1},
+                   .asides = {kCrossing, kTrain, kHer}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3},
     };
   }
@@ -139,15 +143,39 @@ class KAKUDAI_NEKO02_2 : public Lock {
   }
 
   bool play_loop() override {
-    if (const int arrow = std::exchange(buttonFlg, 0)) place(moveMassCheck(places_, kSteps[arrow - 1]));
+    if (const int arrow = std::exchange(buttonFlg, 0)) press(kSteps[arrow - 1]);
+    nudge();
     if (solved(places_)) onSolved();
     return Lock::play_loop();
   }
 
-  void gimmicReset() override { place(kStart); }
+  void gimmicReset() override {
+    nudgeFrames_ = 0;
+    place(kStart);
+  }
 
  private:
   void onButton(int number) override { buttonFlg = number; }
+
+  /// A piece that cannot go bumps against what stops it, so that a press that moves nothing is seen.
+  void press(Cell step) {
+    const Places before = places_;
+    place(moveMassCheck(before, step));
+    for (int i = 0; i < PEACE_NUM; ++i) stuck_[i] = places_[i] == before[i];
+    nudgeStep_ = step;
+    nudgeFrames_ = kNudgeFrames;
+  }
+
+  void nudge() {
+    if (nudgeFrames_ == 0) return;
+    --nudgeFrames_;
+    const double reach = kNudge * nudgeFrames_ / kNudgeFrames;
+    for (int i = 0; i < PEACE_NUM; ++i) {
+      if (!stuck_[i]) continue;
+      const rt::Point at = centreOf(places_[i]);
+      pieces_[i]->setPosition(at.x + reach * nudgeStep_.column, at.y + reach * nudgeStep_.row);
+    }
+  }
 
   void place(const Places& places) {
     places_ = places;
@@ -155,11 +183,21 @@ class KAKUDAI_NEKO02_2 : public Lock {
       pieces_[i]->standOn(places[i]);
       pro().NEKO02_PIECES[i] = places[i].row * 10 + places[i].column;
     }
+    // The girl and the boy light up on their own places.
+    board_.clip("mc_home1").setVisible(places[0] == kBlueGoal);
+    board_.clip("mc_home2").setVisible(places[1] == kRedGoal);
   }
+
+  static constexpr int kNudgeFrames = 6;
+  static constexpr double kNudge = 9;
+  rt::Clip& board_ = clip("mc_board");
 
   const std::vector<GIMMIC_NEKO02*> pieces_ =
       numberedChildren<GIMMIC_NEKO02>(clip("mc_board"), "mc_peace#", PEACE_NUM);
   Places places_ = kStart;
+  std::array<bool, PEACE_NUM> stuck_{};  ///< the pieces that the last press left where they were
+  Cell nudgeStep_{};
+  int nudgeFrames_ = 0;
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO02_2);
 

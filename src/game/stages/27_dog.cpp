@@ -8,6 +8,8 @@ namespace tovra {
 namespace {
 
 enum Item { kCushion = 1, kBall = 2 };
+/// The scene's notes: on the boy, and on the heroine before and after the dog leaves the bed.
+enum Aside { kBoy = 1, kHerWaiting = 2, kHerAfter = 3 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
 class STAGE_DOG : public STAGE_BASE {
@@ -23,8 +25,14 @@ class STAGE_DOG : public STAGE_BASE {
                    .shine = false,
                    .talks = {Client2},
                    .zooms = {1, 3},
-                   .items = {kCushion}},
-        .puzzle2 = {.client1 = 2, .client2 = 3, .shine = true, .talks = {Client2}, .zooms = {1, 3}},
+                   .items = {kCushion},
+                   .asides = {kBoy, kHerWaiting}},
+        .puzzle2 = {.client1 = 2,
+                    .client2 = 3,
+                    .shine = true,
+                    .talks = {Client2},
+                    .zooms = {1, 3},
+                    .asides = {kBoy, kHerAfter}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
     };

@@ -9,6 +9,9 @@ namespace {
 /// Also the numbers of the buttons and of the ghosts.
 enum Side { kNeither = 0, LEFT_NUM = 1, RIGHT_NUM = 2 };
 
+/// The scene's notes: on the white shape at the far end, and on the heroine.
+enum Aside { kFarEnd = 1, kHer = 2 };
+
 class STAGE_GHOST : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -16,7 +19,7 @@ class STAGE_GHOST : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle = {.client1 = 2, .client2 = 1, .talks = {Client1, Client2}},
+        .puzzle = {.client1 = 2, .client2 = 1, .talks = {Client1, Client2}, .asides = {kFarEnd, kHer}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
@@ -108,7 +111,10 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     state = Run::STAT_START;
     tapNum = clearNum = 0;
     buttons.setAllVisible(true);
-    passedLamps.setAllVisible(false);
+    stretches.each([](int, rt::Clip& lamp) {
+      lamp.clip("mc_safe").hide();
+      lamp.clip("mc_found").hide();
+    });
     setButtonsEnabled(false);
     gallMC.hide();
     stopMC.hide();
@@ -163,11 +169,10 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   void choose(int side) {
     lrFlg = side;
     ++tapNum;
-    if (!ghostMC.visible()) {
-      ++clearNum;
-      return startRunning();
-    }
-    if (!ghostMC.gimmicCheck(side)) ++clearNum;
+    const bool seen = ghostMC.visible() && ghostMC.gimmicCheck(side);
+    if (!seen) ++clearNum;
+    if (rt::Clip* lamp = stretches[tapNum]) lamp->clip(seen ? "mc_found" : "mc_safe").show();
+    if (!ghostMC.visible()) return startRunning();
     ghostMC.play_HideAnim();
     state = Run::STAT_GHOST_EYE;
   }
@@ -175,7 +180,6 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   void startRunning() {
     roukaMC.gotoAndPlay(runLabel("START"));
     playSE("SE_RUN");
-    passedLamps.setVisible(clearNum, true);
     pastMidpoint = false;
     state = Run::STAT_STAGE_ANIM;
   }
@@ -220,7 +224,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   rt::Clip& stopMC = roukaMC.clip("mc_stop");
   GIMMIC_GHOST& ghostMC = roukaMC.child<GIMMIC_GHOST>("mc_ghost");
   const OptionalClips buttons{this, "mc_button#"};
-  const OptionalClips passedLamps{this, "mc_passed#"};
+  const OptionalClips stretches{this, "mc_stretch#"};  ///< one lamp for each press of a run
   Run state = Run::STAT_START;
   int clearNum = 0, tapNum = 0;  ///< safe stretches, and all stretches, of this run
   int lrFlg = kNeither;          ///< the side last taken
@@ -261,8 +265,9 @@ class KAKUDAI_GHOST_2 : public PressSequence {
   }
 
   rt::Clip& eyeMCs = clip("mc_eye");
-  /// Counts while the face rests between two fits of weeping. The first begins as soon as it is seen.
-  std::optional<int> eyeDerayCnt = EYE_ANIM_DERAY;
+  static constexpr int kFirstLook = 24;  ///< the face is seen for a moment before it first weeps
+  /// Counts while the face rests between two fits of weeping.
+  std::optional<int> eyeDerayCnt = EYE_ANIM_DERAY - kFirstLook;
 };
 RT_CLIP_CLASS(KAKUDAI_GHOST_2);
 

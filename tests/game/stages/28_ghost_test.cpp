@@ -1,4 +1,5 @@
-// The night corridor's count of successes, with the ghost always on one side or never there.
+// The night corridor's count of successes and its lamp for each press, with the ghost always on one side or
+// never there.
 #include "support/GameTest.h"
 
 namespace tovra::test {
@@ -45,14 +46,16 @@ TEST_F(GhostCorridorTest, ALostRunClosesAndTheNextCountsAfresh) {
   enter(kGhostOnTheLeft);
   run("LLLRRRR");
   play(R"(until mc_stop 100
-          expect mc_passed4
-          expect !mc_passed5
+          expect mc_stretch3/mc_found
+          expect !mc_stretch3/mc_safe
+          expect mc_stretch7/mc_safe
           talk talk_0_3
           until !KAKUDAI_GHOST_1 100
           tap mc_client2HitArea
           talk talk_2_2
           talk talk_0_4
-          expect !mc_passed1
+          expect !mc_stretch1/mc_found
+          expect !mc_stretch7/mc_safe
           expect !mc_stop)");
   run("RRRRR");
   play("talk talk_0_2");
