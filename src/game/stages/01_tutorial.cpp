@@ -18,7 +18,7 @@ class STAGE_TUTORIAL : public STAGE_BASE {
                    .props = {"mc_bag"},
                    .talks = {Client1},
                    .zooms = {1},
-                   .asides = {kForgotten}},
+                   .asides = {kForgotten, kShutDoor}},
         .epilogue = {.host = 3, .client1 = 2},
     };
   }
@@ -34,7 +34,7 @@ class STAGE_TUTORIAL : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kLockOutOfReach = 1, kForgotten = 2;
+  static constexpr int kLockOutOfReach = 1, kForgotten = 2, kShutDoor = 3;
 };
 RT_CLIP_CLASS(STAGE_TUTORIAL);
 

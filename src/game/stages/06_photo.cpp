@@ -5,6 +5,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kMemo = 1;
+
 class STAGE_PHOTO : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -17,12 +19,37 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {1, 2}},
+                   .asides = {1, 2, kMama, kStudio, kNotice}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }
+
+  /// The memo is only read; let go anywhere in the street, it says so.
+  void missedDrop(int itemNo, const rt::DisplayObject& /*obj*/) override {
+    if (itemNo == kMemo && inPuzzle()) aside(kMemoIsRead);
+  }
+
+ private:
+  static constexpr int kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6;
 };
 RT_CLIP_CLASS(STAGE_PHOTO);
+
+/// A view of the box or its lock, which the memo, let go on it, does not go into: she says how it is read.
+template <class View>
+class RefusesMemo : public View {
+ public:
+  using View::View;
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (View::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kMemo && this->dropsAllowed() && droppedOn(this, obj))
+      this->notifyParentTalkFlg = kMemoIsRead;
+    return false;
+  }
+
+ private:
+  static constexpr int kMemoIsRead = 1;
+};
 
 enum Letter { STR_A = 1, STR_B, STR_E, STR_H, STR_O, STR_P, STR_T, STR_U };
 
@@ -51,12 +78,12 @@ constexpr int kWheelCount = 4;
 std::array<const GIMMIC_PHOTO*, kWheelCount> turnedWheels{};
 
 /// The box. Its lock shows the letters that the wheels were left at in the close-up.
-class KAKUDAI_PHOTO_2 : public KAKUDAI_BASE {
+class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  using RefusesMemo::RefusesMemo;
 
   void checkPrearrangedItems() override {
-    KAKUDAI_BASE::checkPrearrangedItems();
+    RefusesMemo::checkPrearrangedItems();
     for (int number = 1; number <= kWheelCount; ++number) {
       wheel(number).setMyNumber(number);
       wheel(number).startInit();
@@ -64,7 +91,7 @@ class KAKUDAI_PHOTO_2 : public KAKUDAI_BASE {
   }
 
   void dispReset() override {
-    KAKUDAI_BASE::dispReset();
+    RefusesMemo::dispReset();
     for (int number = 1; number <= kWheelCount; ++number) {
       if (const GIMMIC_PHOTO* turned = turnedWheels.at(number - 1))
         wheel(number).showLetter(turned->getViewStr());
@@ -77,13 +104,13 @@ class KAKUDAI_PHOTO_2 : public KAKUDAI_BASE {
 RT_CLIP_CLASS(KAKUDAI_PHOTO_2);
 
 /// The letter lock.
-class KAKUDAI_PHOTO_3 : public DialLock {
+class KAKUDAI_PHOTO_3 : public RefusesMemo<DialLock> {
  public:
   explicit KAKUDAI_PHOTO_3(const rt::Layout& layout)
-      : DialLock(layout, {.dials = kWheels,
-                          .answer = {STR_H, STR_O, STR_T, STR_O},
-                          .guard = Guard::AfterStep,
-                          .buttons = {"mc_gimmicButton_#"}}) {
+      : RefusesMemo(layout, {.dials = kWheels,
+                             .answer = {STR_H, STR_O, STR_T, STR_O},
+                             .guard = Guard::AfterStep,
+                             .buttons = {"mc_gimmicButton_#"}}) {
     for (int number = 1; number <= kWheelCount; ++number) {
       GIMMIC_PHOTO& wheel = child<GIMMIC_PHOTO>(numbered(kWheels, number));
       wheel.setMyNumber(number);
