@@ -26,8 +26,12 @@ enum HostTalk {
   kPunchTalk = 4,
   kComeCloser = 5,
   kHalfALine = 6,
-  kShowOnTheChart = 7
+  kShowOnTheChart = 7,
+  kOverTheDrain = 8,
+  kKeepTheBook = 9,
+  kLowerTheLine = 10
 };
+enum Aside { kHerself = 1, kAtTheDrain = 2 };
 enum View { kWindowView = 1, kPosterView = 2 };
 
 class STAGE_SKY : public STAGE_BASE {
@@ -46,7 +50,8 @@ class STAGE_SKY : public STAGE_BASE {
                    .props = {"mc_hako", "mc_barUp"},
                    .shine = true,
                    .talks = {Client1, Client2},
-                   .zooms = {1, 2, 3, 5}},
+                   .zooms = {1, 2, 3, 5},
+                   .asides = {kHerself, kAtTheDrain}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hill"}, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
@@ -78,10 +83,15 @@ class STAGE_SKY : public STAGE_BASE {
       const rt::Clip* drain = itemSwipeHitAreas[kFishingLine];
       if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOn(drain, obj))
         notifyParentTalkFlg = kHalfALine;
+      // Let go over the pair at the drain, or the gentleman, the line is held just above the grate.
+      const rt::Clip& people = clip("mc_client2HitArea");
+      const rt::Clip& pair = clip("mc_aside2HitArea");
+      if (itemNo == kFishingLine && drain->visible() && (droppedOn(&people, obj) || droppedOn(&pair, obj)))
+        notifyParentTalkFlg = kOverTheDrain;
+      if (itemNo == kWorkbook && zoomAreaUnder(obj) == kWindowView) notifyParentTalkFlg = kKeepTheBook;
       // The gentleman asks to see the ticket, but on the star chart.
-      const rt::Clip& gentleman = clip("mc_client2HitArea");
-      if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && gentleman.visible() &&
-          droppedOn(&gentleman, obj))
+      if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && people.visible() &&
+          droppedOn(&people, obj))
         notifyParentTalkFlg = kShowOnTheChart;
       return false;
     }
@@ -98,17 +108,21 @@ class STAGE_SKY : public STAGE_BASE {
     toolBox_.clip("mc_open").setVisible(toolBox == 1);
     toolBox_.clip("mc_close").setVisible(toolBox != 1);
     toolBox_.clip("mc_close").clip("mc_kagi").setVisible(toolBox == 0);
+    clip("mc_posterSheet").setVisible(pro().SKY_SHEET_FLG);
+    starBox_.clip("mc_open").setVisible(pro().SKY_STAR_BOX);
+    starBox_.clip("mc_close").setVisible(!pro().SKY_STAR_BOX);
     return STAGE_BASE::play_loop();
   }
 
   void remove() override {
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
-    pro().SKY_TOOL_BOX = 0;
+    pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
     STAGE_BASE::remove();
   }
 
  private:
   rt::Clip& toolBox_ = clip("mc_toolBox");
+  rt::Clip& starBox_ = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_SKY);
 
@@ -156,6 +170,7 @@ class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     clip("mc_sheet").show();
+    pro().SKY_SHEET_FLG = 1;
     return true;
   }
 };
@@ -226,6 +241,18 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
   bool magnetGetFlg = false;
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_3);
+
+/// The box of the fragment. The scene shows it open once its lid lifts.
+class KAKUDAI_SKY_5 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().SKY_STAR_BOX = 1;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_5);
 
 TOVRA_DIAL(GIMMIC_SKY_1, "SKY_A_", 0, 9);
 TOVRA_DIAL(GIMMIC_SKY_2, "SKY_B_", 1, 9);
@@ -360,7 +387,11 @@ class HoldingItem : public ITEM_BASE {
   }
 
   void play_loop() override {
-    if (!std::exchange(tapped_, false) || !isHolding()) return;
+    if (!std::exchange(tapped_, false)) return;
+    if (!isHolding()) {
+      notifyParentTalkFlg = kLowerTheLine;
+      return;
+    }
     notifyParentItemUseFlg = own_;
     notifyParentItemGetFlg = held_;
   }
