@@ -198,6 +198,8 @@ class Pro {
   int SKY_TOOL_BOX = 0;       ///< the tool box: 0 locked, 1 open, 2 unlocked and shut
   int SKY_SHEET_FLG = 0;      ///< the red sheet lies on the poster; kept
   int SKY_STAR_BOX = 0;       ///< the fragment's box is opening; kept
+  std::array<int, 3> SKY_TOOL_CODE{0, 0, 0};  ///< what the dials of each lock show; kept
+  std::array<int, 4> SKY_STAR_CODE{1, 1, 1, 1};
 
   // 41 KEY05
   int KEY05_ROCK_CLEAR_FLG = 0;  ///< the phone's pattern lock is solved

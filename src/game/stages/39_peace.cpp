@@ -1,6 +1,6 @@
 // Stage 39, the ward. With the room darkened, three lights throw a shadow play, and with those out as well
 // the stickers on the ceiling glow. The stickers open the box of scissors; the play opens the boy's present.
-#include "game/puzzle/ShowPicture.h"
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -13,27 +13,9 @@ enum Aside { kHerself = 1, kInBed = 2, kDrawers = 3 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
 
-using Code = std::array<int, 4>;
-
-/// The dials of a lock as they stand, drawn on the lock where it is seen from further off.
-class CodeFace {
- public:
-  CodeFace(const rt::Clip& lock, int family) : lock_(lock), family_(family) {}
-
-  void show(const Code& code) {
-    if (code == shown_) return;
-    shown_ = code;
-    for (int i = 0; i < 4; ++i) {
-      const std::string face = "BMP_PEACE_" + std::to_string(family_) + "_STR_" + std::to_string(code.at(i));
-      showPicture(lock_.clip(numbered("mc_digit#", i + 1)), face);
-    }
-  }
-
- private:
-  const rt::Clip& lock_;
-  int family_;
-  Code shown_{1, 1, 1, 1};  ///< as drawn
-};
+/// The boxes' locks as their dials were left.
+LockFace scissorsFace(const rt::Clip& lock) { return {lock, "BMP_PEACE_1_STR_#", {1, 1, 1, 1}}; }
+LockFace presentFace(const rt::Clip& lock) { return {lock, "BMP_PEACE_2_STR_#", {1, 1, 1, 1}}; }
 
 class STAGE_PEACE : public STAGE_BASE {
  public:
@@ -81,8 +63,8 @@ class STAGE_PEACE : public STAGE_BASE {
     clip("mc_leftCurtain").setVisible(!curtainLight.visible());
     showSeal();
     showBoxes();
-    for (CodeFace& face : scissorsFaces) face.show(p.PEACE_SCISSORS_CODE);
-    for (CodeFace& face : presentFaces) face.show(p.PEACE_PRESENT_CODE);
+    for (LockFace& face : scissorsFaces) face.show(p.PEACE_SCISSORS_CODE);
+    for (LockFace& face : presentFaces) face.show(p.PEACE_PRESENT_CODE);
     if (std::exchange(lampTapped, false)) notifyParentTalkFlg = kLampSwitches;
     if (roomIsDark() && (kakudaiFlg == kScissorsBox || kakudaiFlg == kPresent)) {
       kakudaiFlg = 0;
@@ -166,10 +148,10 @@ class STAGE_PEACE : public STAGE_BASE {
   rt::Clip& curtainLight = darkObj.clip("mc_curtainLight");
   rt::Clip& stageLight = darkObj.clip("mc_stageLight");
   rt::Clip& deskLight = darkObj.clip("mc_deskLight");
-  std::array<CodeFace, 2> scissorsFaces{
-      {{clip("mc_scissors").clip("mc_shut"), 1}, {darkObj.clip("mc_darkScissors").clip("mc_shut"), 1}}};
-  std::array<CodeFace, 2> presentFaces{
-      {{clip("mc_hako").clip("mc_shut"), 2}, {darkObj.clip("mc_darkBox").clip("mc_shut"), 2}}};
+  std::array<LockFace, 2> scissorsFaces{scissorsFace(clip("mc_scissors").clip("mc_shut")),
+                                        scissorsFace(darkObj.clip("mc_darkScissors").clip("mc_shut"))};
+  std::array<LockFace, 2> presentFaces{presentFace(clip("mc_hako").clip("mc_shut")),
+                                       presentFace(darkObj.clip("mc_darkBox").clip("mc_shut"))};
 };
 RT_CLIP_CLASS(STAGE_PEACE);
 
@@ -177,42 +159,26 @@ TOVRA_DIAL(GIMMIC_PEACE_1, "PEACE_1_", 1, 9);
 TOVRA_DIAL(GIMMIC_PEACE_2, "PEACE_2_", 1, 6);
 constexpr LockButtons kDialButtons{"mc_button#", kButtonShrink, "SE_SWITCH_ON"};
 
-/// A lock of four dials that leaves what they show in `code`, for its box to draw.
-class ShownLock : public DialLock {
- public:
-  bool play_loop() override {
-    const bool busy = DialLock::play_loop();
-    for (int i = 0; i < 4; ++i) code_.at(i) = dial(i + 1).getViewStr();
-    return busy;
-  }
-
- protected:
-  ShownLock(const rt::Layout& layout, Setup setup, Code& code)
-      : DialLock(layout, std::move(setup)), code_(code) {}
-
- private:
-  Code& code_;
-};
-
 /// The lock of the scissors' box: the points of each glowing sticker.
-class KAKUDAI_PEACE_2 : public ShownLock {
+class KAKUDAI_PEACE_2 : public DialLock {
  public:
   explicit KAKUDAI_PEACE_2(const rt::Layout& layout)
-      : ShownLock(layout,
-                  {.dials = "mc_number#",
-                   .answer = {5, 2, 7, 4},
-                   .buttons = kDialButtons,
-                   .opens = Opens::InnerBox},
-                  pro().PEACE_SCISSORS_CODE) {}
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {5, 2, 7, 4},
+                          .buttons = kDialButtons,
+                          .opens = Opens::InnerBox,
+                          .shows = pro().PEACE_SCISSORS_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_2);
 
 /// The lock of the present: butterfly, cat, fish, cat.
-class KAKUDAI_PEACE_4 : public ShownLock {
+class KAKUDAI_PEACE_4 : public DialLock {
  public:
   explicit KAKUDAI_PEACE_4(const rt::Layout& layout)
-      : ShownLock(layout, {.dials = "mc_number#", .answer = {4, 2, 3, 2}, .buttons = kDialButtons},
-                  pro().PEACE_PRESENT_CODE) {}
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {4, 2, 3, 2},
+                          .buttons = kDialButtons,
+                          .shows = pro().PEACE_PRESENT_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_4);
 
@@ -245,7 +211,7 @@ class KAKUDAI_PEACE_1 : public InnerBox {
   }
 
   rt::Clip& scissors = itemGetAreas[kCapped]->clip("mc_scissors");
-  CodeFace lockFace{clip("mc_close").clip("mc_lockUnset"), 1};
+  LockFace lockFace = scissorsFace(clip("mc_close").clip("mc_lockUnset"));
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_1);
 
@@ -320,7 +286,7 @@ class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
 
   rt::Clip& himo = clip("mc_himo");
   rt::Clip& himoNaka = himo.clip("mc_himoNaka");
-  CodeFace lockFace{clip("mc_close").clip("mc_lockUnset"), 2};
+  LockFace lockFace = presentFace(clip("mc_close").clip("mc_lockUnset"));
   Himo himoState = HIMO_CLOSE;
   bool himoTapped = false, himoDelayFlg = false;
   int himoDelayCnt = 0;

@@ -1,5 +1,6 @@
 // Stage 40, the station. The workbook's red sheet reads the poster, which opens the tool box; its magnet on a
 // string fishes the fare out of the drain; and the ticket, once punched, reads the workbook's star chart.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -33,6 +34,10 @@ enum HostTalk {
 };
 enum Aside { kHerself = 1, kAtTheDrain = 2 };
 enum View { kWindowView = 1, kPosterView = 2 };
+
+/// The locks as their dials were left, on the boxes.
+LockFace toolBoxFace(const rt::Clip& lock) { return {lock, "BMP_SKY_A_STR_#", {0, 0, 0}}; }
+LockFace starBoxFace(const rt::Clip& lock) { return {lock, "BMP_SKY_B_STR_#", {1, 1, 1, 1}}; }
 
 class STAGE_SKY : public STAGE_BASE {
  public:
@@ -111,18 +116,24 @@ class STAGE_SKY : public STAGE_BASE {
     clip("mc_posterSheet").setVisible(pro().SKY_SHEET_FLG);
     starBox_.clip("mc_open").setVisible(pro().SKY_STAR_BOX);
     starBox_.clip("mc_close").setVisible(!pro().SKY_STAR_BOX);
+    toolBoxFace_.show(pro().SKY_TOOL_CODE);
+    starBoxFace_.show(pro().SKY_STAR_CODE);
     return STAGE_BASE::play_loop();
   }
 
   void remove() override {
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
+    pro().SKY_TOOL_CODE = {0, 0, 0};
+    pro().SKY_STAR_CODE = {1, 1, 1, 1};
     STAGE_BASE::remove();
   }
 
  private:
   rt::Clip& toolBox_ = clip("mc_toolBox");
   rt::Clip& starBox_ = clip("mc_hako");
+  LockFace toolBoxFace_ = toolBoxFace(toolBox_.clip("mc_close").clip("mc_kagi"));
+  LockFace starBoxFace_ = starBoxFace(starBox_.clip("mc_close"));
 };
 RT_CLIP_CLASS(STAGE_SKY);
 
@@ -190,6 +201,7 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
+    lockFace_.show(pro().SKY_TOOL_CODE);
     const Tap tap = std::exchange(tapped_, TAP_NONE);
     if (tap == TAP_HIMO) take(kString, string_);
     if (tap == TAP_MAGNET) {
@@ -237,6 +249,7 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
 
   rt::Clip& string_ = clip("mc_himo");
   rt::Clip& magnet_ = clip("mc_magnet");
+  LockFace lockFace_ = toolBoxFace(clip("mc_close").clip("mc_kagi"));
   Tap tapped_ = TAP_NONE;
   bool magnetGetFlg = false;
 };
@@ -251,6 +264,14 @@ class KAKUDAI_SKY_5 : public KAKUDAI_BASE {
     KAKUDAI_BASE::hakoOpen();
     pro().SKY_STAR_BOX = 1;
   }
+
+  bool play_loop() override {
+    lockFace_.show(pro().SKY_STAR_CODE);
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  LockFace lockFace_ = starBoxFace(clip("mc_close").clip("mc_lockUnset"));
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_5);
 
@@ -265,7 +286,8 @@ class KAKUDAI_SKY_4 : public DialLock {
                           .answer = {0, 1, 0},
                           .guard = Guard::None,
                           .buttons = {"mc_button#"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox,
+                          .shows = pro().SKY_TOOL_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_4);
 
@@ -273,9 +295,11 @@ RT_CLIP_CLASS(KAKUDAI_SKY_4);
 class KAKUDAI_SKY_6 : public DialLock {
  public:
   explicit KAKUDAI_SKY_6(const rt::Layout& layout)
-      : DialLock(
-            layout,
-            {.dials = "mc_moji#", .answer = {6, 4, 7, 2}, .guard = Guard::None, .buttons = {"mc_button#"}}) {}
+      : DialLock(layout, {.dials = "mc_moji#",
+                          .answer = {6, 4, 7, 2},
+                          .guard = Guard::None,
+                          .buttons = {"mc_button#"},
+                          .shows = pro().SKY_STAR_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_6);
 
