@@ -175,18 +175,20 @@ class Pro {
   using enum Room;
   using enum Seal;
   Room PEACE_STAGE_STAT = PEACE_STAT_LIGHT;
-  Seal PEACE_SEAL_STAT = PEACE_SEAL_NORMAL;  ///< worked out by the scene in every frame; kept
-  int PEACE_STAGE_ON_FLG = 0;                ///< the right curtain was opened
-  int PEACE_STAGE_OFF_FLG = 0;               ///< or closed
-  int PEACE_CURTAIN_LIGHT_ON_FLG = 0;        ///< the left curtain was opened
-  int PEACE_CURTAIN_LIGHT_OFF_FLG = 0;       ///< or closed
-  int PEACE_STAGE_LIGHT_ON_FLG = 0;          ///< the room's light was switched on
-  int PEACE_STAGE_LIGHT_OFF_FLG = 0;         ///< or off
-  int PEACE_DESK_LIGHT_ON_FLG = 0;           ///< the desk lamp was switched on
-  int PEACE_DESK_LIGHT_OFF_FLG = 0;          ///< or off
-  int PEACE_SCISSORS_BOX = 0;                ///< the scissors' box: 1 open, 2 open and emptied
-  int PEACE_HIMO_CUT_FLG = 0;                ///< the present's string is cut
-  int PEACE_PRESENT_OPEN_FLG = 0;            ///< the present is opening
+  Seal PEACE_SEAL_STAT = PEACE_SEAL_NORMAL;            ///< worked out by the scene in every frame; kept
+  int PEACE_STAGE_ON_FLG = 0;                          ///< the right curtain was opened
+  int PEACE_STAGE_OFF_FLG = 0;                         ///< or closed
+  int PEACE_CURTAIN_LIGHT_ON_FLG = 0;                  ///< the left curtain was opened
+  int PEACE_CURTAIN_LIGHT_OFF_FLG = 0;                 ///< or closed
+  int PEACE_STAGE_LIGHT_ON_FLG = 0;                    ///< the room's light was switched on
+  int PEACE_STAGE_LIGHT_OFF_FLG = 0;                   ///< or off
+  int PEACE_DESK_LIGHT_ON_FLG = 0;                     ///< the desk lamp was switched on
+  int PEACE_DESK_LIGHT_OFF_FLG = 0;                    ///< or off
+  int PEACE_SCISSORS_BOX = 0;                          ///< the scissors' box: 1 open, 2 open and emptied
+  int PEACE_HIMO_CUT_FLG = 0;                          ///< the present's string is cut
+  int PEACE_PRESENT_OPEN_FLG = 0;                      ///< the present is opening
+  std::array<int, 4> PEACE_SCISSORS_CODE{1, 1, 1, 1};  ///< what the dials of each lock show; kept
+  std::array<int, 4> PEACE_PRESENT_CODE{1, 1, 1, 1};
 
   // 40 SKY
   int SKY_SWIPE_FLG = 0;      ///< the magnet has fished up the name tag
@@ -194,6 +196,10 @@ class Pro {
   int SKY_KIP_FLG = 0;        ///< that ticket has been given
   int SKY_KIP_SWIPE_FLG = 0;  ///< the punched ticket is in place
   int SKY_TOOL_BOX = 0;       ///< the tool box: 0 locked, 1 open, 2 unlocked and shut
+  int SKY_SHEET_FLG = 0;      ///< the red sheet lies on the poster; kept
+  int SKY_STAR_BOX = 0;       ///< the fragment's box is opening; kept
+  std::array<int, 3> SKY_TOOL_CODE{0, 0, 0};  ///< what the dials of each lock show; kept
+  std::array<int, 4> SKY_STAR_CODE{1, 1, 1, 1};
 
   // 41 KEY05
   int KEY05_ROCK_CLEAR_FLG = 0;  ///< the phone's pattern lock is solved

@@ -93,6 +93,7 @@ void ItemPop::openEnd() {
 }
 
 void ItemPop::play_loop() {
+  stepBackgroundRest();
   if (!isDisp() || playing()) return;
   const int button = takeButton();
   if (animStat == AnimStat::ANIM_FALL) return stepFall();

@@ -184,6 +184,7 @@ void KakudaiPop::stepBack() {
 // The frame step.
 
 void KakudaiPop::play_loop() {
+  stepBackgroundRest();
   if (!isDisp() || playing() || !shownView()) return;
   const int button = takeButton();
   if (shaking) stepShake();

@@ -6,7 +6,9 @@ ViewPop::ViewPop(const rt::Layout& layout) : BasePop(layout) {
   dialogMC = &clip("mc_dialog");
   haikeiMC = &clip("mc_haikei");
   addCloseButton(dialogMC->clip("button_close"));
-  addTap(*haikeiMC, BUTTON_CLOSE);
+  onTap(*haikeiMC, [this] {
+    if (backgroundRest_ == 0) buttonFlg = BUTTON_CLOSE;
+  });
 }
 
 void ViewPop::showWayOut() {

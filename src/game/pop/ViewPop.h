@@ -14,6 +14,8 @@ class ViewPop : public BasePop {
   void setSecondPopFlag(int num) { secondPopFlag = num; }
   void closeButtonHide() { closeButton->hide(); }
   void closeButtonView() { closeButton->show(); }
+  /// A talk over the card has just ended: a tap on the background that was meant for it closes nothing.
+  void restAfterTalk() { backgroundRest_ = kBackgroundRestFrames; }
 
   int secondPopFlag = 0;
   int notifyParentTalkFlg = 0;     ///< the host talk to start
@@ -25,6 +27,10 @@ class ViewPop : public BasePop {
 
   /// Shows the close button, or the back button on a second pop-up.
   void showWayOut();
+  /// Once a frame, before the latched button is taken.
+  void stepBackgroundRest() {
+    if (backgroundRest_ > 0) --backgroundRest_;
+  }
 
   /// Moves a view's raised field into a report. True if it was raised.
   static bool relay(int& field, int& report);
@@ -35,6 +41,10 @@ class ViewPop : public BasePop {
     notifyParentNextItemGetFlg = 1;
     while (view.isNextItem()) nextItemNoVec.push_back(view.getNextItemList());
   }
+
+ private:
+  static constexpr int kBackgroundRestFrames = 12;
+  int backgroundRest_ = 0;  ///< frames until a tap on the background closes the card again
 };
 
 }  // namespace tovra

@@ -18,6 +18,8 @@ void DialLock::checkPrearrangedItems() {
 bool DialLock::play_loop() {
   bool refused = setup_.guard == Guard::BeforeStep && spinning();
   for (auto* piece : dials_) piece->play_loop();
+  for (std::size_t i = 0; i < setup_.shows.size() && i < dials_.size(); ++i)
+    setup_.shows[i] = dials_[i]->getViewStr();
   if (setup_.guard == Guard::AfterStep) refused = spinning();
   if (!refused && std::ranges::equal(dials_, setup_.answer, &GIMMIC_BASE_NUMBER::gimmicCheck)) onSolved();
   return Lock::play_loop();

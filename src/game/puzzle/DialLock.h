@@ -1,6 +1,8 @@
 // A zoom view of dials, solved in any step in which each shows its answer. A wrong setting gets no reaction.
 #pragma once
 
+#include <span>
+
 #include "game/puzzle/GIMMIC_BASE_NUMBER.h"
 #include "game/puzzle/Lock.h"
 
@@ -17,6 +19,7 @@ class DialLock : public Lock {
     Guard guard = Guard::BeforeStep;
     LockButtons buttons;  ///< the dials' own names if they are tapped themselves
     Opens opens = Opens::Fragment;
+    std::span<int> shows;  ///< where it leaves what each dial shows, for a picture of the lock on its box
   };
 
   void checkPrearrangedItems() override;

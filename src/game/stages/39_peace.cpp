@@ -1,5 +1,6 @@
 // Stage 39, the ward. With the room darkened, three lights throw a shadow play, and with those out as well
 // the stickers on the ceiling glow. The stickers open the box of scissors; the play opens the boy's present.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -8,8 +9,13 @@ namespace {
 enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4, kLampSwitches = 5 };
 enum Item { kCapped = 1, kBare = 2 };
 enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
+enum Aside { kHerself = 1, kInBed = 2, kDrawers = 3 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
+
+/// The boxes' locks as their dials were left.
+LockFace scissorsFace(const rt::Clip& lock) { return {lock, "BMP_PEACE_1_STR_#", {1, 1, 1, 1}}; }
+LockFace presentFace(const rt::Clip& lock) { return {lock, "BMP_PEACE_2_STR_#", {1, 1, 1, 1}}; }
 
 class STAGE_PEACE : public STAGE_BASE {
  public:
@@ -22,7 +28,8 @@ class STAGE_PEACE : public STAGE_BASE {
                    .client2 = 2,
                    .props = {"mc_hako", "mc_scissors", "mc_lightSeal", "mc_lampHitArea1", "mc_lampHitArea2"},
                    .talks = {Client1, Client2},
-                   .zooms = {1, 3, 6, 7, 8}},
+                   .zooms = {1, 3, 6, 7, 8},
+                   .asides = {kHerself, kInBed, kDrawers}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -56,6 +63,8 @@ class STAGE_PEACE : public STAGE_BASE {
     clip("mc_leftCurtain").setVisible(!curtainLight.visible());
     showSeal();
     showBoxes();
+    for (LockFace& face : scissorsFaces) face.show(p.PEACE_SCISSORS_CODE);
+    for (LockFace& face : presentFaces) face.show(p.PEACE_PRESENT_CODE);
     if (std::exchange(lampTapped, false)) notifyParentTalkFlg = kLampSwitches;
     if (roomIsDark() && (kakudaiFlg == kScissorsBox || kakudaiFlg == kPresent)) {
       kakudaiFlg = 0;
@@ -74,6 +83,7 @@ class STAGE_PEACE : public STAGE_BASE {
   void remove() override {
     Pro& p = pro();
     p.PEACE_SCISSORS_BOX = p.PEACE_HIMO_CUT_FLG = p.PEACE_PRESENT_OPEN_FLG = 0;
+    p.PEACE_SCISSORS_CODE = p.PEACE_PRESENT_CODE = {1, 1, 1, 1};
     p.PEACE_STAGE_STAT = Pro::PEACE_STAT_LIGHT;
     p.PEACE_STAGE_ON_FLG = p.PEACE_STAGE_OFF_FLG = 0;
     p.PEACE_CURTAIN_LIGHT_ON_FLG = p.PEACE_CURTAIN_LIGHT_OFF_FLG = 0;
@@ -138,6 +148,10 @@ class STAGE_PEACE : public STAGE_BASE {
   rt::Clip& curtainLight = darkObj.clip("mc_curtainLight");
   rt::Clip& stageLight = darkObj.clip("mc_stageLight");
   rt::Clip& deskLight = darkObj.clip("mc_deskLight");
+  std::array<LockFace, 2> scissorsFaces{scissorsFace(clip("mc_scissors").clip("mc_shut")),
+                                        scissorsFace(darkObj.clip("mc_darkScissors").clip("mc_shut"))};
+  std::array<LockFace, 2> presentFaces{presentFace(clip("mc_hako").clip("mc_shut")),
+                                       presentFace(darkObj.clip("mc_darkBox").clip("mc_shut"))};
 };
 RT_CLIP_CLASS(STAGE_PEACE);
 
@@ -152,7 +166,8 @@ class KAKUDAI_PEACE_2 : public DialLock {
       : DialLock(layout, {.dials = "mc_number#",
                           .answer = {5, 2, 7, 4},
                           .buttons = kDialButtons,
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox,
+                          .shows = pro().PEACE_SCISSORS_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_2);
 
@@ -160,7 +175,10 @@ RT_CLIP_CLASS(KAKUDAI_PEACE_2);
 class KAKUDAI_PEACE_4 : public DialLock {
  public:
   explicit KAKUDAI_PEACE_4(const rt::Layout& layout)
-      : DialLock(layout, {.dials = "mc_number#", .answer = {4, 2, 3, 2}, .buttons = kDialButtons}) {}
+      : DialLock(layout, {.dials = "mc_number#",
+                          .answer = {4, 2, 3, 2},
+                          .buttons = kDialButtons,
+                          .shows = pro().PEACE_PRESENT_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_4);
 
@@ -180,6 +198,11 @@ class KAKUDAI_PEACE_1 : public InnerBox {
     pro().PEACE_SCISSORS_BOX = 1;
   }
 
+  bool play_loop() override {
+    lockFace.show(pro().PEACE_SCISSORS_CODE);
+    return InnerBox::play_loop();
+  }
+
  private:
   void onItemGet(int itemNo) override {
     InnerBox::onItemGet(itemNo);
@@ -188,6 +211,7 @@ class KAKUDAI_PEACE_1 : public InnerBox {
   }
 
   rt::Clip& scissors = itemGetAreas[kCapped]->clip("mc_scissors");
+  LockFace lockFace = scissorsFace(clip("mc_close").clip("mc_lockUnset"));
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_1);
 
@@ -224,6 +248,7 @@ class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
+    lockFace.show(pro().PEACE_PRESENT_CODE);
     const bool tapped = std::exchange(himoTapped, false);
     if (himoState == HIMO_CLOSE && himoDelayFlg) {
       himoChangeState(HIMO_DELAY);
@@ -261,6 +286,7 @@ class KAKUDAI_PEACE_3 : public KAKUDAI_BASE {
 
   rt::Clip& himo = clip("mc_himo");
   rt::Clip& himoNaka = himo.clip("mc_himoNaka");
+  LockFace lockFace = presentFace(clip("mc_close").clip("mc_lockUnset"));
   Himo himoState = HIMO_CLOSE;
   bool himoTapped = false, himoDelayFlg = false;
   int himoDelayCnt = 0;

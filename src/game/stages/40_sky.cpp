@@ -1,5 +1,6 @@
 // Stage 40, the station. The workbook's red sheet reads the poster, which opens the tool box; its magnet on a
 // string fishes the fare out of the drain; and the ticket, once punched, reads the workbook's star chart.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -26,9 +27,17 @@ enum HostTalk {
   kPunchTalk = 4,
   kComeCloser = 5,
   kHalfALine = 6,
-  kShowOnTheChart = 7
+  kShowOnTheChart = 7,
+  kOverTheDrain = 8,
+  kKeepTheBook = 9,
+  kLowerTheLine = 10
 };
+enum Aside { kHerself = 1, kAtTheDrain = 2 };
 enum View { kWindowView = 1, kPosterView = 2 };
+
+/// The locks as their dials were left, on the boxes.
+LockFace toolBoxFace(const rt::Clip& lock) { return {lock, "BMP_SKY_A_STR_#", {0, 0, 0}}; }
+LockFace starBoxFace(const rt::Clip& lock) { return {lock, "BMP_SKY_B_STR_#", {1, 1, 1, 1}}; }
 
 class STAGE_SKY : public STAGE_BASE {
  public:
@@ -46,7 +55,8 @@ class STAGE_SKY : public STAGE_BASE {
                    .props = {"mc_hako", "mc_barUp"},
                    .shine = true,
                    .talks = {Client1, Client2},
-                   .zooms = {1, 2, 3, 5}},
+                   .zooms = {1, 2, 3, 5},
+                   .asides = {kHerself, kAtTheDrain}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hill"}, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
@@ -78,10 +88,15 @@ class STAGE_SKY : public STAGE_BASE {
       const rt::Clip* drain = itemSwipeHitAreas[kFishingLine];
       if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOn(drain, obj))
         notifyParentTalkFlg = kHalfALine;
+      // Let go over the pair at the drain, or the gentleman, the line is held just above the grate.
+      const rt::Clip& people = clip("mc_client2HitArea");
+      const rt::Clip& pair = clip("mc_aside2HitArea");
+      if (itemNo == kFishingLine && drain->visible() && (droppedOn(&people, obj) || droppedOn(&pair, obj)))
+        notifyParentTalkFlg = kOverTheDrain;
+      if (itemNo == kWorkbook && zoomAreaUnder(obj) == kWindowView) notifyParentTalkFlg = kKeepTheBook;
       // The gentleman asks to see the ticket, but on the star chart.
-      const rt::Clip& gentleman = clip("mc_client2HitArea");
-      if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && gentleman.visible() &&
-          droppedOn(&gentleman, obj))
+      if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && people.visible() &&
+          droppedOn(&people, obj))
         notifyParentTalkFlg = kShowOnTheChart;
       return false;
     }
@@ -98,17 +113,27 @@ class STAGE_SKY : public STAGE_BASE {
     toolBox_.clip("mc_open").setVisible(toolBox == 1);
     toolBox_.clip("mc_close").setVisible(toolBox != 1);
     toolBox_.clip("mc_close").clip("mc_kagi").setVisible(toolBox == 0);
+    clip("mc_posterSheet").setVisible(pro().SKY_SHEET_FLG);
+    starBox_.clip("mc_open").setVisible(pro().SKY_STAR_BOX);
+    starBox_.clip("mc_close").setVisible(!pro().SKY_STAR_BOX);
+    toolBoxFace_.show(pro().SKY_TOOL_CODE);
+    starBoxFace_.show(pro().SKY_STAR_CODE);
     return STAGE_BASE::play_loop();
   }
 
   void remove() override {
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
-    pro().SKY_TOOL_BOX = 0;
+    pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
+    pro().SKY_TOOL_CODE = {0, 0, 0};
+    pro().SKY_STAR_CODE = {1, 1, 1, 1};
     STAGE_BASE::remove();
   }
 
  private:
   rt::Clip& toolBox_ = clip("mc_toolBox");
+  rt::Clip& starBox_ = clip("mc_hako");
+  LockFace toolBoxFace_ = toolBoxFace(toolBox_.clip("mc_close").clip("mc_kagi"));
+  LockFace starBoxFace_ = starBoxFace(starBox_.clip("mc_close"));
 };
 RT_CLIP_CLASS(STAGE_SKY);
 
@@ -156,6 +181,7 @@ class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     clip("mc_sheet").show();
+    pro().SKY_SHEET_FLG = 1;
     return true;
   }
 };
@@ -175,6 +201,7 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
+    lockFace_.show(pro().SKY_TOOL_CODE);
     const Tap tap = std::exchange(tapped_, TAP_NONE);
     if (tap == TAP_HIMO) take(kString, string_);
     if (tap == TAP_MAGNET) {
@@ -222,10 +249,31 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
 
   rt::Clip& string_ = clip("mc_himo");
   rt::Clip& magnet_ = clip("mc_magnet");
+  LockFace lockFace_ = toolBoxFace(clip("mc_close").clip("mc_kagi"));
   Tap tapped_ = TAP_NONE;
   bool magnetGetFlg = false;
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_3);
+
+/// The box of the fragment. The scene shows it open once its lid lifts.
+class KAKUDAI_SKY_5 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().SKY_STAR_BOX = 1;
+  }
+
+  bool play_loop() override {
+    lockFace_.show(pro().SKY_STAR_CODE);
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  LockFace lockFace_ = starBoxFace(clip("mc_close").clip("mc_lockUnset"));
+};
+RT_CLIP_CLASS(KAKUDAI_SKY_5);
 
 TOVRA_DIAL(GIMMIC_SKY_1, "SKY_A_", 0, 9);
 TOVRA_DIAL(GIMMIC_SKY_2, "SKY_B_", 1, 9);
@@ -238,7 +286,8 @@ class KAKUDAI_SKY_4 : public DialLock {
                           .answer = {0, 1, 0},
                           .guard = Guard::None,
                           .buttons = {"mc_button#"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox,
+                          .shows = pro().SKY_TOOL_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_4);
 
@@ -246,9 +295,11 @@ RT_CLIP_CLASS(KAKUDAI_SKY_4);
 class KAKUDAI_SKY_6 : public DialLock {
  public:
   explicit KAKUDAI_SKY_6(const rt::Layout& layout)
-      : DialLock(
-            layout,
-            {.dials = "mc_moji#", .answer = {6, 4, 7, 2}, .guard = Guard::None, .buttons = {"mc_button#"}}) {}
+      : DialLock(layout, {.dials = "mc_moji#",
+                          .answer = {6, 4, 7, 2},
+                          .guard = Guard::None,
+                          .buttons = {"mc_button#"},
+                          .shows = pro().SKY_STAR_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_6);
 
@@ -360,7 +411,11 @@ class HoldingItem : public ITEM_BASE {
   }
 
   void play_loop() override {
-    if (!std::exchange(tapped_, false) || !isHolding()) return;
+    if (!std::exchange(tapped_, false)) return;
+    if (!isHolding()) {
+      notifyParentTalkFlg = kLowerTheLine;
+      return;
+    }
     notifyParentItemUseFlg = own_;
     notifyParentItemGetFlg = held_;
   }

@@ -47,6 +47,18 @@ TEST_F(KakudaiPopTest, StacksViewsAndKeepsThemBetweenOpenings) {
   EXPECT_EQ(pop.shownView(), box);
 }
 
+TEST_F(KakudaiPopTest, ATapMeantForTheTalkThatHasJustEndedLeavesTheCardOpen) {
+  auto& pop = openOn(2);
+  pop.restAfterTalk();
+  tap(kBackground);
+  frames(6);
+  EXPECT_TRUE(pop.isDisp());
+  frames(12);
+  tap(kBackground);
+  frames(6);
+  EXPECT_FALSE(pop.isDisp());
+}
+
 TEST_F(KakudaiPopTest, ASolvedLockWaitsAndThenOpensTheBoxThatItBelongsTo) {
   auto& pop = openOn(2);
   nest(pop, 3);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "game/data/Pro.h"
+#include "game/pop/ItemPop.h"
+#include "game/pop/KakudaiPop.h"
 #include "game/pop/NotePop.h"
 #include "game/puzzle/STAGE_BASE.h"
 #include "game/scene/play/AfterMC.h"
@@ -77,6 +79,8 @@ void ConversationDriver::finish() {
   screen_.window.closeWindow();
   playSE("SE_BUTTON");
   screen_.window.stopModes();
+  pops_.kakudaiPop.restAfterTalk();
+  pops_.itemPop.restAfterTalk();
   onEnd_();
 }
 
