@@ -16,6 +16,11 @@ void lightLamps(const rt::Clip& holder, const std::vector<int>& presses) {
   });
 }
 
+void markPressed(const OptionalClips& marks, const std::vector<int>& presses) {
+  marks.each(
+      [&presses](int number, rt::Clip& mark) { mark.setVisible(std::ranges::count(presses, number) > 0); });
+}
+
 PressSequence::PressSequence(const rt::Layout& layout, Setup setup)
     : Lock(layout, setup.opens), setup_(std::move(setup)) {}
 

@@ -9,6 +9,9 @@ namespace tovra {
 /// Shows a lamp `mc_pressLamp<i>` of `holder` for each press. One that holds a mark for each button,
 /// `mc_mark1`..., shows the button pressed. A view that shows another's lock lights its lamps so too.
 void lightLamps(const rt::Clip& holder, const std::vector<int>& presses);
+/// Shows mark n of `marks` while button n has been pressed in the sequence under way: a box in the room shows
+/// its lock so.
+void markPressed(const OptionalClips& marks, const std::vector<int>& presses);
 
 class PressSequence : public Lock {
  public:

@@ -1,7 +1,5 @@
 // Stage 11, the school. The buttons of a pencil case are five subjects, pressed in the order of Thursday's
 // lessons.
-#include <algorithm>
-
 #include "game/puzzle/FragmentStage.h"
 #include "game/puzzle/Stage.h"
 
@@ -57,12 +55,7 @@ class STAGE_KAKERA03 : public FragmentStage {
   using FragmentStage::FragmentStage;
 
   bool play_loop() override {
-    if (caseLock) {
-      const std::vector<int>& presses = caseLock->presses();
-      covers_.each([&presses](int number, rt::Clip& cover) {
-        cover.setVisible(std::ranges::count(presses, number) > 0);
-      });
-    }
+    if (caseLock) markPressed(covers_, caseLock->presses());
     return FragmentStage::play_loop();
   }
 

@@ -1,7 +1,5 @@
 // Stage 16, the sickroom. Four leaves overlap on the window, the first that she stuck there undermost; the
 // leaves of the box are pressed in that order.
-#include <algorithm>
-
 #include "game/puzzle/FragmentStage.h"
 #include "game/puzzle/Stage.h"
 
@@ -51,12 +49,7 @@ class STAGE_KAKERA04 : public FragmentStage {
   using FragmentStage::FragmentStage;
 
   bool play_loop() override {
-    if (leafLock) {
-      const std::vector<int>& presses = leafLock->presses();
-      lights_.each([&presses](int number, rt::Clip& light) {
-        light.setVisible(std::ranges::count(presses, number) > 0);
-      });
-    }
+    if (leafLock) markPressed(lights_, leafLock->presses());
     return FragmentStage::play_loop();
   }
 
