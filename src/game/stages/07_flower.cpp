@@ -74,8 +74,10 @@ class STAGE_FLOWER : public STAGE_BASE {
   /// The book is read, not used. Dropped on the pump or on the children, it says so.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo != kBook) return;
-    if (droppedOn(findClip("mc_kakudai1HitArea"), obj)) aside(kNotForThePump);
-    else if (droppedOn(findClip("mc_client2HitArea"), obj)) aside(kHeKnowsTheBook);
+    if (droppedOn(findClip("mc_kakudai1HitArea"), obj))
+      aside(kNotForThePump);
+    else if (droppedOn(findClip("mc_client2HitArea"), obj))
+      aside(kHeKnowsTheBook);
   }
 
  private:
