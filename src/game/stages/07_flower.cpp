@@ -71,8 +71,18 @@ class STAGE_FLOWER : public STAGE_BASE {
     kakeraHitAreaMC->hide();
   }
 
+  /// The book is read, not used. Dropped on the pump or on the children, it says so.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kBook) return;
+    if (droppedOn(findClip("mc_kakudai1HitArea"), obj))
+      aside(kNotForThePump);
+    else if (droppedOn(findClip("mc_client2HitArea"), obj))
+      aside(kHeKnowsTheBook);
+  }
+
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
+  static constexpr int kBook = 1, kNotForThePump = 1, kHeKnowsTheBook = 2;
 
   void uncoverFragment() {
     stopBGMandSE();

@@ -11,6 +11,15 @@ class STAGE_KAKERA05 : public FragmentStage {
  public:
   using FragmentStage::FragmentStage;
   std::string_view placeSound() const override { return "SE_FOUNTAIN"; }
+
+  /// The box on the bench stays open once the fragment has been taken from it.
+  Phases phases() const override {
+    Phases table = FragmentStage::phases();
+    table.story.props = {"mc_boxShut"};
+    table.puzzle.props.push_back("mc_boxShut");
+    table.epilogue.props = {"mc_boxOpen"};
+    return table;
+  }
 };
 RT_CLIP_CLASS(STAGE_KAKERA05);
 

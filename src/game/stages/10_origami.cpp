@@ -24,7 +24,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
-                   .asides = {kLookingRound, 3, 4, 5, 6}},  // and the fallen cranes
+                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -69,7 +69,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
   }
 
-  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2;
+  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
