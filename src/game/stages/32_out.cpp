@@ -198,6 +198,7 @@ class ITEM_OUT_2 : public ITEM_BASE {
     }
     if (!ITEM_BASE::isHitTestItem(itemNo, obj)) return false;
     denchiMC.show();
+    playSE("SE_KATI_OSU");
     pro().notifyGimmicKeyFlg = 1;
     return true;
   }
