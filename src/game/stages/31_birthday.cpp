@@ -21,7 +21,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .client2 = 2,
                    .props = laidTable,
                    .talks = {Client1, Client2},
-                   .zooms = {1, 3, 5, 6}},
+                   .zooms = {1, 3, 5, 6},
+                   .asides = {1, 2}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };

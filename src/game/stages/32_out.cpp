@@ -85,7 +85,10 @@ class KAKUDAI_OUT_2 : public Lock {
     }
     if (const int pressed = std::exchange(tapFlg, 0)) {
       tapList.push_back(pressed);
-      lampMC.setVisible(std::ssize(tapList), true);
+      const int lamp = static_cast<int>(std::ssize(tapList));
+      // Each lit lantern shows the picture that lit it.
+      showPicture(clip(numbered("mc_lamp#", lamp)).clip("mc_pick"), "BMP_OUT_STR_" + std::to_string(pressed));
+      lampMC.setVisible(lamp, true);
     }
     if (tapList.size() == kAnswer.size()) judge();
     return Lock::play_loop();
@@ -198,6 +201,7 @@ class ITEM_OUT_2 : public ITEM_BASE {
     }
     if (!ITEM_BASE::isHitTestItem(itemNo, obj)) return false;
     denchiMC.show();
+    playSE("SE_KATI_OSU");
     pro().notifyGimmicKeyFlg = 1;
     return true;
   }
