@@ -214,6 +214,7 @@ class Pro {
   // 45 LIE
   int LIE_HAKO1 = 0;  ///< the box of the board: 1 open, 2 open and emptied
   int LIE_PATH = 0;   ///< the lamps of the way that opened it, lamp n in bit n
+  int LIE_HAKO2 = 0;  ///< the dark box has opened
 
   // 46 KEY06
   int KEY06_PIN_FLG = 0;   ///< the pin is placed
