@@ -184,7 +184,8 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   /// The pin goes into the hole nearest to its point, as the dragged picture shows it.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    const rt::Point at = globalToLocal({obj.x() + obj.width() / 2 + kTip.x, obj.y() + obj.height() / 2 + kTip.y});
+    const rt::Point at =
+        globalToLocal({obj.x() + obj.width() / 2 + kTip.x, obj.y() + obj.height() / 2 + kTip.y});
     const auto distance = [at](const rt::Clip* each) {
       return std::hypot(each->x() - at.x, each->y() - at.y);
     };
