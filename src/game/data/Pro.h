@@ -215,10 +215,12 @@ class Pro {
   Boxes PARTING_HAKO_STATE = PARTING_HAKO_MIN;
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
   int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
+  int PARTING_POEM_FLG = 0;    ///< the notice over the haiku has been turned up
 
   // 45 LIE
   int LIE_HAKO1 = 0;  ///< the box of the board: 1 open, 2 open and emptied
   int LIE_PATH = 0;   ///< the lamps of the way that opened it, lamp n in bit n
+  int LIE_HAKO2 = 0;  ///< the dark box has opened
 
   // 46 KEY06
   int KEY06_PIN_FLG = 0;   ///< the pin is placed

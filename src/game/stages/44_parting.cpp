@@ -17,8 +17,8 @@ enum HostTalk {
   kComeCloser = 8,
   kVaseToTheDesk = 9
 };
-enum View { kDeskView = 3, kKeyBoxView = 4 };
-constexpr int kRemoteView = 1;
+enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
+constexpr int kRemoteView = 1, kInTheRoom = 1, kVaseTalk = 1, kWindTalk = 2;
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
 
@@ -36,7 +36,8 @@ class STAGE_PARTING : public STAGE_BASE {
                    .props = {"mc_dan1", "mc_dan2", "mc_hako", "mc_kirakira", "mc_tape"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
-                   .items = {DAN_1, DAN_2}},
+                   .items = {DAN_1, DAN_2},
+                   .asides = {kInTheRoom}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -49,6 +50,8 @@ class STAGE_PARTING : public STAGE_BASE {
 
   bool play_loop() override {
     mado.setVisible(heating());
+    clip("mc_notice").setVisible(!pro().PARTING_POEM_FLG);
+    clip("mc_poem").setVisible(pro().PARTING_POEM_FLG);
     showKeyBox();
     if (std::exchange(sparkleTapped, false)) notifyParentTalkFlg = kSparkle;
     if (kirakira.visible() && kirakira.reached("ANIM_END")) catchSparkle();
@@ -75,10 +78,15 @@ class STAGE_PARTING : public STAGE_BASE {
     return true;
   }
 
+  /// Once the fan has blown the part down, she no longer warns him off the remote.
+  int gateTalk(Character client, int talk) override {
+    return client == Client2 && talk == kWindTalk && pro().PARTING_AIRCON_FLG ? kVaseTalk : talk;
+  }
+
   void remove() override {
     pro().PARTING_AIR_CON = Pro::PARTING_AIR_COOL;
     pro().PARTING_HAKO_STATE = Pro::PARTING_HAKO_MIN;
-    pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = pro().PARTING_KEYBOX = 0;
+    pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = pro().PARTING_KEYBOX = pro().PARTING_POEM_FLG = 0;
     STAGE_BASE::remove();
   }
 
@@ -200,6 +208,7 @@ class KAKUDAI_PARTING_2 : public KAKUDAI_BASE {
     if (taken == TAP_MID) {
       playSE("SE_PAGE_OPEN");
       maxViewFlg = true;
+      pro().PARTING_POEM_FLG = 1;
       showPicture();
     }
     return KAKUDAI_BASE::play_loop();
@@ -249,6 +258,13 @@ class KAKUDAI_PARTING_4 : public InnerBox {
     showButton(pro().PARTING_BUTTON_FLG);
   }
 
+  /// The part, let go over the lock that lacks it, opens the lock's close-up, which takes it.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (InnerBox::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kPart && !pro().PARTING_BUTTON_FLG && droppedOn(&lock, obj)) dispKakudai(kLockView);
+    return false;
+  }
+
   void hakoOpen() override {
     showButton(true);
     InnerBox::hakoOpen();
@@ -269,6 +285,8 @@ class KAKUDAI_PARTING_4 : public InnerBox {
     closeMC->clip("mc_yesKey").setVisible(fitted);
     closeMC->clip("mc_noKey").setVisible(!fitted);
   }
+
+  rt::Clip& lock = clip("mc_kakudai5HitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_4);
 

@@ -9,7 +9,8 @@
 namespace tovra {
 namespace {
 
-constexpr int kBoard = 1, kSecondBox = 3, kComeCloser = 4, kLamps = 25;
+constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kComeCloser = 4, kLamps = 25;
+constexpr int kInTheGarden = 1, kBoardTalk = 3;
 
 class STAGE_LIE : public STAGE_BASE {
  public:
@@ -23,18 +24,28 @@ class STAGE_LIE : public STAGE_BASE {
                    .props = {"mc_hako1", "mc_hako2"},
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
-                   .zooms = {1, 3}},
+                   .zooms = {1, 3},
+                   .asides = {kInTheGarden}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
 
-  /// The box of the board as its close-up left it.
+  /// The two boxes as their close-ups left them.
   bool play_loop() override {
     const rt::Clip& hako1 = clip("mc_hako1");
     hako1.clip("mc_shut").setVisible(pro().LIE_HAKO1 == 0);
     hako1.clip("mc_opened").setVisible(pro().LIE_HAKO1 != 0);
     hako1.clip("mc_opened").clip("mc_board").setVisible(pro().LIE_HAKO1 == 1);
+    const rt::Clip& hako2 = clip("mc_hako2");
+    hako2.clip("mc_shut").setVisible(!pro().LIE_HAKO2);
+    hako2.clip("mc_opened").setVisible(pro().LIE_HAKO2);
     return STAGE_BASE::play_loop();
+  }
+
+  /// Once the board is out of the letter box, the pair speak of the dark box instead.
+  int gateTalk(Character client, int talk) override {
+    if (client != Client2 || talk < kBoardTalk - 1) return talk;
+    return pro().LIE_HAKO1 == 2 ? kBoardTalk : kBoardTalk - 1;
   }
 
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
@@ -44,7 +55,7 @@ class STAGE_LIE : public STAGE_BASE {
   }
 
   void remove() override {
-    pro().LIE_HAKO1 = pro().LIE_PATH = 0;
+    pro().LIE_HAKO1 = pro().LIE_PATH = pro().LIE_HAKO2 = 0;
     STAGE_BASE::remove();
   }
 };
@@ -152,6 +163,25 @@ RT_CLIP_CLASS(KAKUDAI_LIE_2);
 
 TOVRA_DIAL(GIMMIC_LIE_1, "LIE_", 0, 9);
 
+/// The dark box. The board, let go over its lock, opens the lock's close-up, which takes it.
+class KAKUDAI_LIE_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    const rt::Clip& lock = clip("mc_kakudai4HitArea");
+    if (itemNo == kBoard && lock.visible() && droppedOn(&lock, obj)) dispKakudai(kLockPanel);
+    return false;
+  }
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().LIE_HAKO2 = 1;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_LIE_3);
+
 /// The last lock. Under a lid is a slot for the plate, which slides while one of two buttons is held.
 class KAKUDAI_LIE_4 : public DialLock {
  public:
@@ -179,9 +209,8 @@ class KAKUDAI_LIE_4 : public DialLock {
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (futa.visible()) {
-      // Refused while the lid is on, and she says why.
-      if (itemNo == kPlate && (droppedOn(&futa, obj) || droppedOn(itemSwipeHitAreas[kPlate], obj)))
-        notifyParentTalkFlg = kLidShut;
+      // Refused while the lid is on, wherever on the panel it is let go, and she says why.
+      if (itemNo == kPlate) notifyParentTalkFlg = kLidShut;
       return false;
     }
     if (!DialLock::isHitTestItem(itemNo, obj)) return false;

@@ -61,7 +61,11 @@ class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
 
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
-    showPin(clip("mc_pin"), clip("mc_chart"));
+    const bool open = pro().KEY06_BOX_FLG;
+    showPin(clip("mc_pin"), clip("mc_boxShut").clip("mc_chart"));
+    clip("mc_pin").setVisible(pro().KEY06_PIN_FLG && !open);
+    clip("mc_boxShut").setVisible(!open);
+    clip("mc_boxOpen").setVisible(open);
     clip("mc_book").setVisible(!pro().KEY06_BOOK_FLG);
   }
 };
@@ -177,10 +181,11 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
-  /// The pin goes into the hole nearest to where it was let go.
+  /// The pin goes into the hole nearest to its point, as the dragged picture shows it.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    const rt::Point at = globalToLocal({obj.x() + obj.width() / 2, obj.y() + obj.height() / 2});
+    const rt::Point at =
+        globalToLocal({obj.x() + obj.width() / 2 + kTip.x, obj.y() + obj.height() / 2 + kTip.y});
     const auto distance = [at](const rt::Clip* each) {
       return std::hypot(each->x() - at.x, each->y() - at.y);
     };
@@ -192,6 +197,8 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
 
  private:
   static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99;
+  /// Where the point of the pin lies in its item picture, from the picture's centre.
+  static constexpr rt::Point kTip{-18, 37};
 
   rt::Clip& hole(int number) const { return *holes_[number - 1]; }
 

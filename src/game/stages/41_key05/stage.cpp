@@ -10,7 +10,7 @@ namespace tovra {
 namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
-constexpr int kBrokenTelescope = 1, kPatternTalk = 2;
+constexpr int kBrokenTelescope = 1, kPatternTalk = 2, kLookingUp = 1, kFlask = 2;
 
 class STAGE_KEY05 : public STAGE_BASE {
  public:
@@ -22,7 +22,8 @@ class STAGE_KEY05 : public STAGE_BASE {
         .puzzle = {.client1 = 2,
                    .props = {"mc_hako", "mc_seeker", "mc_telescopeHitArea"},
                    .talks = {Client1},
-                   .zooms = {2}},
+                   .zooms = {2},
+                   .asides = {kLookingUp, kFlask}},
         .epilogue = {.host = 2, .client1 = 2},
     };
   }
