@@ -12,6 +12,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+
 class STAGE_NEKO04 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -23,8 +25,36 @@ class STAGE_NEKO04 : public STAGE_BASE {
         .epilogue = {.host = 2, .client2 = 3},
     };
   }
+
+  /// The box behind the close-up opens with the one in it.
+  bool play_loop() override {
+    const bool open = pro().openedHako[kBox];
+    hakoMC.clip("mc_close").setVisible(!open);
+    hakoMC.clip("mc_open").setVisible(open);
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
+  }
+
+ private:
+  rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_NEKO04);
+
+/// The box. It tells the scene when its lock has given.
+class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().openedHako.set(kBox);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO04_1);
 
 enum Colour { BUTTON_Y = 100, BUTTON_G = 101, BUTTON_B = 102, BUTTON_R = 103, BUTTON_N = 104 };
 enum class Direction { MOUSE_MOVE_L = 1, MOUSE_MOVE_R = 2 };

@@ -5,6 +5,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+
 class STAGE_NEKO06 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -28,8 +30,36 @@ class STAGE_NEKO06 : public STAGE_BASE {
         .scenario6 = underRift(5, 3),  // she stays with the cat
     };
   }
+
+  /// The box behind the close-up opens with the one in it.
+  bool play_loop() override {
+    const bool open = pro().openedHako[kBox];
+    hako_.clip("mc_close").setVisible(!open);
+    hako_.clip("mc_open").setVisible(open);
+    return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().openedHako.reset();
+    STAGE_BASE::remove();
+  }
+
+ private:
+  rt::Clip& hako_ = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_NEKO06);
+
+/// The box. It tells the scene when its lock has given.
+class KAKUDAI_NEKO06_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().openedHako.set(kBox);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO06_1);
 
 TOVRA_DIAL(GIMMIC_NEKO06_1, "NEKO06", 1, 6);
 
@@ -50,6 +80,7 @@ class KAKUDAI_NEKO06_2 : public KAKUDAI_BASE {
     if (state_ == State::STAT_ANSER) {
       stepVerdict();
     } else if (key == TAP_NUMBER) {
+      verdict_.hide();
       dial_.onTap(key);
       playSE("SE_PON");
     } else if (key == TAP_BUTTON) {
@@ -90,7 +121,7 @@ class KAKUDAI_NEKO06_2 : public KAKUDAI_BASE {
       return;
     }
     showDie();
-    verdict_.hide();
+    verdict_.setVisible(!right_);  // a wrong mark stays on the die until the dial is turned
     notifyParentGimmicAnim = -1;
     state_ = State::STAT_PLAY;
   }
