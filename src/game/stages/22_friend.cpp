@@ -39,8 +39,14 @@ class STAGE_FRIEND : public STAGE_BASE {
     return false;
   }
 
+  /// The signboard only shows the way; the ball let go on it is sent to the stone box.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    const rt::Clip& board = clip("mc_kakudai2HitArea");
+    if (itemNo == kBall && board.visible() && droppedOn(&board, obj)) aside(kBoardShowsTheWay);
+  }
+
  private:
-  static constexpr int kStoneBox = 3;
+  static constexpr int kStoneBox = 3, kBoardShowsTheWay = 2;
 
   rt::Clip& tubeStanding_ = clip("mc_obj1").clip("mc_tubeStanding");
   rt::Clip& tubeDown_ = clip("mc_obj1").clip("mc_tubeDown");

@@ -98,13 +98,16 @@ class KAKUDAI_SAKURA_3 : public FindView {
     return FindView::play_loop();
   }
 
-  /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up.
+  /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up; the
+  /// stick put to the vessel lying here picks the vessel up, so that the two can be fitted in the slots.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!FindView::isHitTestItem(itemNo, obj)) {
+      if (!dropsAllowed()) return false;
       const rt::Clip* cup = kakudaiHitAreas[kCup];
-      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && dropsAllowed() && cup && cup->visible() &&
-          droppedOn(cup, obj))
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj))
         dispKakudai(kCup);
+      const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
+      if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOn(vessel, obj)) onItemGet(ITEM_CUP);
       return false;
     }
     swipeItemHitAreaHide(itemNo);
