@@ -105,8 +105,17 @@ void TutorialPop::stepItemLessons() {
     pro.tutoSwipeFlg = 1;
     kakudaiPanel.hide();
   }
-  if (std::exchange(pro.tutoSwipeFlg, 0)) swipePanel.show();
+  if (std::exchange(pro.tutoSwipeFlg, 0)) {
+    swipePanel.show();
+    swipePanel.clip("mc_pointer").gotoAndPlay(1);
+  }
   if (std::exchange(notifySwipeCloseFlg, 0)) swipePanel.hide();
+}
+
+void TutorialPop::stepAside(bool covered) {
+  for (rt::Clip* panel : {&kakudaiPanel, &swipePanel}) {
+    for (const char* part : {"mc_pointer", "mc_words"}) panel->clip(part).setVisible(!covered);
+  }
 }
 
 void TutorialPop::stepHistoryLesson() {
