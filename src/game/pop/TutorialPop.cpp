@@ -1,5 +1,6 @@
 #include "game/pop/TutorialPop.h"
 
+#include <string>
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
@@ -79,6 +80,10 @@ void TutorialPop::tutoOpen() {
   for (rt::Clip* panel : {&kakudaiPanel, &swipePanel}) {
     holdToTop(panel->clip("mc_pointer"));
     holdToBottom(panel->clip("mc_words"));
+  }
+  const int stageNo = main.saveDataManager->stageSelectNo();
+  for (int stage = 1; stage <= kLastLessonStage; ++stage) {
+    swipePanel.clip("mc_pointer").clip("mc_drag" + std::to_string(stage)).setVisible(stage == stageNo);
   }
 }
 
