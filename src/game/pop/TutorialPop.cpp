@@ -1,5 +1,6 @@
 #include "game/pop/TutorialPop.h"
 
+#include <string>
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
@@ -80,6 +81,10 @@ void TutorialPop::tutoOpen() {
     holdToTop(panel->clip("mc_pointer"));
     holdToBottom(panel->clip("mc_words"));
   }
+  const int stageNo = main.saveDataManager->stageSelectNo();
+  for (int stage = 1; stage <= kLastLessonStage; ++stage) {
+    swipePanel.clip("mc_pointer").clip("mc_drag" + std::to_string(stage)).setVisible(stage == stageNo);
+  }
 }
 
 bool TutorialPop::play_loop() {
@@ -105,8 +110,17 @@ void TutorialPop::stepItemLessons() {
     pro.tutoSwipeFlg = 1;
     kakudaiPanel.hide();
   }
-  if (std::exchange(pro.tutoSwipeFlg, 0)) swipePanel.show();
+  if (std::exchange(pro.tutoSwipeFlg, 0)) {
+    swipePanel.show();
+    swipePanel.clip("mc_pointer").gotoAndPlay(1);
+  }
   if (std::exchange(notifySwipeCloseFlg, 0)) swipePanel.hide();
+}
+
+void TutorialPop::stepAside(bool covered) {
+  for (rt::Clip* panel : {&kakudaiPanel, &swipePanel}) {
+    for (const char* part : {"mc_pointer", "mc_words"}) panel->clip(part).setVisible(!covered);
+  }
 }
 
 void TutorialPop::stepHistoryLesson() {

@@ -23,6 +23,8 @@ class TutorialPop : public rt::Clip {
   bool isTutorialMap() const;
   /// The map has revealed its new pins: asks for the lesson on them, if there is one.
   void requestMapLesson();
+  /// The lessons that point at the slots keep out of sight while a talk or an item's card covers the room.
+  void stepAside(bool covered);
 
   // The host's reports.
   int notifyKakudaiCloseFlg = 0;  ///< the item pop-up has closed

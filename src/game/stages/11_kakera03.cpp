@@ -49,7 +49,7 @@ class KAKUDAI_KAKERA03_1 : public OrderedButtons {
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA03_1);
 
-/// The classroom. The case on the desk shows the presses of its close-up, and lies open on a revisit.
+/// The classroom. The case on the desk shows the presses of its close-up, and lies open once it is solved.
 class STAGE_KAKERA03 : public FragmentStage {
  public:
   using FragmentStage::FragmentStage;
@@ -62,8 +62,9 @@ class STAGE_KAKERA03 : public FragmentStage {
  protected:
   Phases phases() const override {
     Phases table = FragmentStage::phases();
-    for (Phase* phase : {&table.story, &table.puzzle, &table.epilogue}) phase->props.push_back("mc_case");
-    table.revisit->props.push_back("mc_caseOpen");
+    for (Phase* phase : {&table.story, &table.puzzle}) phase->props.push_back("mc_case");
+    // Once the fragment is out, the case lies open on the desk.
+    for (Phase* phase : {&table.epilogue, &*table.revisit}) phase->props.push_back("mc_caseOpen");
     return table;
   }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
+#include "game/pop/ItemPop.h"
 #include "game/pop/MenuPop.h"
 #include "game/pop/NotePop.h"
 #include "game/pop/TutorialPop.h"
@@ -171,6 +172,8 @@ void GameScene::play_loop() {
   }
   pops_.popCloseCheck();
   pops_.anotherPopCheck();
+  if (screen_.tutorialApplies())
+    screen_.tutorial.stepAside(isTalkState(sceneStat_) || pops_.itemPop.isDisp());
   if (sceneStat_ == STAT_SCENARIO_OPENING) star_.play_loop();
 
   const bool buttonsAnswer = takesButtons(sceneStat_);
