@@ -45,6 +45,9 @@ class WindowTest : public ::testing::Test {
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("SDL_VIDEODRIVER");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // With no session bus, the game's libraries would fork one off while other threads run; under the address
+    // sanitizer such a child can hang on a lock that the fork took along.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
 
   /// Does something to the game's window, once it has appeared.
