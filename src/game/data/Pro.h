@@ -101,8 +101,8 @@ class Pro {
   int stageDollItemGetNum = 0;  ///< items seen on stage 2; the second brings the lesson on combining
   int LAYER_KAKUDAI_NO = 0;     ///< the zoom view that an item opened; closing it returns to the item
   int kakeraDispFlg = 0;        ///< the next fragment found plays its clip instead of fading in
-  /// The zoom views whose box has opened in this visit, for a scene that shows that box too. A stage that
-  /// sets them clears them when it is removed.
+  /// The zoom views whose box has opened in this visit, for a scene that shows that box too. The stage
+  /// clears them when it is removed.
   std::bitset<KAKUDAI_TYPE_MAX + 1> openedHako;
   /// The wrong-answer shake, an offset for each frame; measured once a run.
   std::vector<rt::Point> falseAnimPoint;

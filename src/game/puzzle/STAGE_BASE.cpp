@@ -93,7 +93,11 @@ void STAGE_BASE::checkClientTalkMax(int stageNo) {
   }
 }
 
-void STAGE_BASE::remove() { dispose(*this); }
+void STAGE_BASE::remove() {
+  // What the close-ups told the room of their boxes belongs to this visit alone.
+  pro().openedHako.reset();
+  dispose(*this);
+}
 
 bool STAGE_BASE::play_loop() {
   tapTagCheck(std::exchange(buttonFlg, 0));

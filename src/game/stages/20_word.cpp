@@ -35,11 +35,6 @@ class STAGE_WORD : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
  private:
   rt::Clip& farBox_ = clip("mc_hako");
 };

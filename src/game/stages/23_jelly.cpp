@@ -33,11 +33,6 @@ class STAGE_JELLY : public STAGE_BASE {
   /// The till in the room is as its close-up has left it, also while that is open.
   bool play_loop() override;
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
   /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;

@@ -56,11 +56,6 @@ class STAGE_SAKURA : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
   /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;

@@ -59,11 +59,6 @@ class STAGE_DOG : public STAGE_BASE {
     return true;
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
   void scenarioNazotoki2Deployment() override {
     STAGE_BASE::scenarioNazotoki2Deployment();
     cushionMC.setVisible(cushionFlg);

@@ -61,11 +61,6 @@ class STAGE_MEDICINE : public STAGE_BASE {
     return true;
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
   int gateTalk(Character /*client*/, int talk) override {
     if (std::exchange(powderGiven, false)) talk = std::max(talk, kToastTalk);
     if (talk < kToastTalk) return talk;

@@ -65,7 +65,6 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
   void remove() override {
-    pro().openedHako.reset();
     pro().BIRTHDAY_MAT_FLG = pro().BIRTHDAY_DISH_FLG = 0;
     pro().BIRTHDAY_CAKE_CUT = pro().BIRTHDAY_CAKE_CUT_FLG = 0;
     STAGE_BASE::remove();

@@ -34,11 +34,6 @@ class STAGE_NEKO04 : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
  private:
   rt::Clip& hakoMC = clip("mc_hako");
 };

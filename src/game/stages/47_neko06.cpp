@@ -39,11 +39,6 @@ class STAGE_NEKO06 : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
  private:
   rt::Clip& hako_ = clip("mc_hako");
 };

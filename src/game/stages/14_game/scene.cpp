@@ -35,11 +35,6 @@ class STAGE_GAME : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  void remove() override {
-    pro().openedHako.reset();
-    STAGE_BASE::remove();
-  }
-
  private:
   enum { kHer = 1, kHim = 2 };
   rt::Clip& gameObj = clip("mc_obj1");
