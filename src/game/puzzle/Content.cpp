@@ -26,6 +26,11 @@ bool droppedOn(const rt::DisplayObject* area, const rt::DisplayObject& dragged) 
   return area && area->hitTestPoint({dragged.x() + dragged.width() / 2, dragged.y() + dragged.height() / 2});
 }
 
+bool droppedOnOrUnder(const rt::DisplayObject* area, const rt::DisplayObject& dragged) {
+  const double x = dragged.x() + dragged.width() / 2, y = dragged.y() + dragged.height() / 2;
+  return area && (area->hitTestPoint({x, y}) || area->hitTestPoint({x, y + kDragLift}));
+}
+
 int ItemQueue::getNextItemList() {
   if (nextItemList.empty()) return 0;
   const int itemNo = nextItemList.front();

@@ -22,6 +22,11 @@ void onKeyedTap(rt::Clip& area, int key, TapHandler handler);
 
 /// Whether the item that the player let go, `dragged`, fell on `area`, shown or hidden.
 bool droppedOn(const rt::DisplayObject* area, const rt::DisplayObject& dragged);
+/// How far above the finger a dragged item rides.
+constexpr double kDragLift = 50;
+/// Whether the dragged item, or the finger under it, was let go on the area: for a thin thing such as a roof,
+/// which the finger may reach while the item is seen above it.
+bool droppedOnOrUnder(const rt::DisplayObject* area, const rt::DisplayObject& dragged);
 
 /// Items that a view hands out one after another, each when the pop-up of the one before has closed.
 class ItemQueue {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/data/Pro.h"
+#include "game/puzzle/Content.h"
 #include "runtime/display/Clip.h"
 
 namespace rt {
@@ -59,7 +60,7 @@ class ItemWaku : public rt::Clip {
 class ItemWakuManager : public rt::Clip {
  public:
   /// How far above the finger the copy rides.
-  static constexpr double kLift = 50;
+  static constexpr double kLift = kDragLift;
 
   using Clip::Clip;
 

@@ -31,7 +31,7 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
 
   /// The cloth put on the muddy roof brings the roof close, where it is rubbed.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kCloth && !powered() && dropsAllowed() && droppedOn(kakudaiHitAreas[kRoof], obj)) {
+    if (itemNo == kCloth && !powered() && dropsAllowed() && droppedOnOrUnder(kakudaiHitAreas[kRoof], obj)) {
       playSE("SE_BUTTON");
       dispKakudai(kRoof);
     }

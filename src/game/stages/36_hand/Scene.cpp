@@ -8,6 +8,10 @@
 namespace tovra {
 namespace {
 
+enum Item { kCloth = 1, kFortune = 2 };
+/// Her word on the cloth put on the fortune.
+constexpr int kNotByRubbing = 5;
+
 /// The close-up of the fortune's heart, once it is made.
 const rt::DisplayObject* warmingView = nullptr;
 
@@ -49,23 +53,22 @@ class STAGE_HAND : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  /// The cloth put on the sleeping machine brings the machine close.
+  /// The cloth put on the sleeping machine, its roof included, brings the machine close.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kCloth && !awoken() && inPuzzle() && droppedOn(kakudaiHitAreas[kMachine], obj)) {
+    if (itemNo == kCloth && !awoken() && inPuzzle() && droppedOnOrUnder(kakudaiHitAreas[kMachine], obj)) {
       notifyParentKakudaiDisp = kMachine;
     }
     return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
 
-  /// The fortune let go on the boy, or on her beside him, is held out as his next word would.
+  /// The fortune let go on the boy, or on her beside him, is held out as his next word would. Elsewhere she
+  /// is told where it goes.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo != kFortune || !inPuzzle()) return;
     if (droppedOn(findClip("mc_client1HitArea"), obj) || droppedOn(asideHitAreas[kHer], obj)) {
       buttonFlg = BUTTON_CLIENT1_TAP;
-    } else if (!pro().HAND_URANAI_FLG) {
-      aside(kShowHim);
-    } else if (droppedOn(kakudaiHitAreas[kBox], obj)) {
-      aside(kNumbersOnly);
+    } else {
+      aside(pro().HAND_URANAI_FLG ? kNumbersOnly : kShowHim);
     }
   }
 
@@ -76,7 +79,7 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kCloth = 1, kFortune = 2, kMachine = 1, kBox = 5;
+  static constexpr int kMachine = 1;
   enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4 };
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
@@ -121,6 +124,12 @@ class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
+  /// The cloth does not warm the heart.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kCloth && droppedOn(this, obj)) notifyParentTalkFlg = kNotByRubbing;
+    return false;
+  }
+
  private:
   static constexpr int YUBI_START_CNT = 24, YUBI_GREEN_CNT = 96;
   static constexpr double ALPHA_NUM = 0.013, kBlueStep = ALPHA_NUM * 1.2;
@@ -151,6 +160,14 @@ RT_CLIP_CLASS(KAKUDAI_HAND_4);
 class ITEM_HAND_2 : public ITEM_BASE {
  public:
   using ITEM_BASE::ITEM_BASE;
+
+  /// The cloth rubbed on the fortune does not bring out its result.
+  bool isItemSwipeArea() const override { return true; }
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kCloth || !droppedOn(itemMC, obj)) return false;
+    notifyParentTalkFlg = kNotByRubbing;
+    return true;
+  }
 
   void checkAllSetMC() override {
     ITEM_BASE::checkAllSetMC();
