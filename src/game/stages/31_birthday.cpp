@@ -22,7 +22,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .props = laidTable,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 5, 6},
-                   .asides = {1, 2}},
+                   .asides = {1, 2, 3}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };
@@ -33,9 +33,14 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     cakeMC1.gotoAndStop("ANIM_END");
   }
 
-  /// The knife or the plate, let go over the cake on the table, opens the cake's view, which takes them.
+  /// The knife or the plate, let go over the cake on the table, opens the cake's view, which takes them. The
+  /// plate on the whole cake is told to wait for the knife, as in the view.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kKnife || itemNo == kDish) openZoomForDrop(kCake, obj);
+    if (itemNo == kDish && !pro().openedHako[kCake]) {
+      sendCloser(itemNo, obj, {{kDish, kCake}}, kDishTooSoon);
+    } else if (itemNo == kKnife || itemNo == kDish) {
+      openZoomForDrop(kCake, obj);
+    }
     return false;
   }
 
