@@ -70,9 +70,8 @@ class STAGE_TEAR : public STAGE_BASE {
   enum Aside { kHer = 1, kBanner = 2, kBookshop = 3 };
   static constexpr int kShedOpenTalk = 3;
 
-  /// The boy speaks of the shed's lock only while it is shut.
-  int gateTalk(Character client, int talk) override {
-    if (client != Client1) return talk;
+  /// The boy, and the pair with their tangled threads, speak of the shed's lock only while it is shut.
+  int gateTalk(Character /*client*/, int talk) override {
     if (pro().TEAR_SHED_STAT != Pro::TEAR_SHED_SHUT) return kShedOpenTalk;
     return std::min(talk, kShedOpenTalk - 1);
   }
