@@ -26,7 +26,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .props = {"mc_hako", "mc_techo", "mc_hisBox", "mc_hisBoxHitArea"},
                    .talks = {Client2},
                    .zooms = {1},
-                   .items = {kNotebook}},
+                   .items = {kNotebook},
+                   .asides = {1, 2}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hisEmptyBox"}, .kakera = true},
     };
   }

@@ -10,7 +10,7 @@
 namespace tovra {
 namespace {
 
-/// The heroine and the crack in the sky have a word of their own.
+/// The heroine, the crack in the sky and the roof's door have a word of their own.
 class STAGE_NEKO03 : public CatStage {
  public:
   using CatStage::CatStage;
@@ -18,7 +18,7 @@ class STAGE_NEKO03 : public CatStage {
  protected:
   Phases phases() const override {
     Phases all = CatStage::phases();
-    all.puzzle.asides = {1, 2};
+    all.puzzle.asides = {1, 2, 3};
     return all;
   }
 };
