@@ -19,7 +19,7 @@ enum HostTalk {
   kVaseToTheDesk = 9
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
-constexpr int kRemoteView = 1, kInTheRoom = 1, kVaseTalk = 1, kWindTalk = 2;
+constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kVaseTalk = 1, kWindTalk = 2;
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
 
@@ -41,7 +41,7 @@ class STAGE_PARTING : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
-                   .asides = {kInTheRoom}},
+                   .asides = {kInTheRoom, kCalendar}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
