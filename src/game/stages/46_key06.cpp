@@ -176,6 +176,8 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
       choice_.show();
     } else if (key > 0 && pin_.visible() && !isOn(hole(key))) {
       movePin(hole(key));
+    } else if (key > 0 && !pin_.visible()) {
+      notifyParentTalkFlg = kHolesTalk;  // the holes are there for a pin
     }
     if (!solved_ && pin_.visible() && isOn(hole(ANSER_HITAREA_NO))) solve();
     return KAKUDAI_BASE::play_loop();
@@ -196,7 +198,7 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   }
 
  private:
-  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99;
+  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99, kHolesTalk = 5;
   /// Where the point of the pin lies in its item picture, from the picture's centre.
   static constexpr rt::Point kTip{-18, 37};
 
