@@ -9,6 +9,7 @@ namespace tovra {
 namespace {
 
 constexpr int kPin = 2, kShelf = 1, kComeCloser = 4;
+enum Aside { kBed = 1, kWindow = 2 };
 
 /// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
 void showPin(rt::Clip& pin, const rt::Clip& chart) {
@@ -22,7 +23,9 @@ class STAGE_KEY06 : public STAGE_BASE {
   using STAGE_BASE::STAGE_BASE;
 
   Phases phases() const override {
-    return {.story = {.host = 1}, .puzzle = {.zooms = {1, 5, 6}}, .epilogue = {.host = 2}};
+    return {.story = {.host = 1},
+            .puzzle = {.zooms = {1, 5, 6}, .asides = {kBed, kWindow}},
+            .epilogue = {.host = 2}};
   }
 
   /// The shelf as its close-ups leave it.
