@@ -216,7 +216,8 @@ class Pro {
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
   int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
   int PARTING_POEM_FLG = 0;    ///< the notice over the haiku has been turned up
-  std::array<int, 4> PARTING_LOCK_CODE{1, 1, 1, 1};  ///< what the dials of its lock show
+  /// What the dials of the key box's lock show.
+  std::array<int, 4> PARTING_LOCK_CODE{1, 1, 1, 1};
 
   // 45 LIE
   int LIE_HAKO1 = 0;  ///< the box of the board: 1 open, 2 open and emptied
