@@ -61,6 +61,11 @@ class STAGE_PEACE : public STAGE_BASE {
     switchLight(stageLight, p.PEACE_STAGE_LIGHT_OFF_FLG, p.PEACE_STAGE_LIGHT_ON_FLG);
     switchLight(deskLight, p.PEACE_DESK_LIGHT_OFF_FLG, p.PEACE_DESK_LIGHT_ON_FLG);
     clip("mc_leftCurtain").setVisible(!curtainLight.visible());
+    // The wall switch's own lamps tell, in both rooms, which light is switched on.
+    for (rt::Clip* lamp : {&clip("mc_upperLamp"), &darkObj.clip("mc_upperGlow")})
+      lamp->setVisible(stageLight.visible());
+    for (rt::Clip* lamp : {&clip("mc_lowerLamp"), &darkObj.clip("mc_lowerGlow")})
+      lamp->setVisible(deskLight.visible());
     showSeal();
     showBoxes();
     for (LockFace& face : scissorsFaces) face.show(p.PEACE_SCISSORS_CODE);

@@ -32,7 +32,7 @@ enum HostTalk {
   kKeepTheBook = 9,
   kLowerTheLine = 10
 };
-enum Aside { kHerself = 1, kAtTheDrain = 2 };
+enum Aside { kHerself = 1, kAtTheDrain = 2, kSheetOnTheClerk = 3, kTicketOnTheClerk = 4, kTagOnTheClerk = 5 };
 enum View { kWindowView = 1, kPosterView = 2 };
 
 /// The locks as their dials were left, on the boxes.
@@ -93,7 +93,13 @@ class STAGE_SKY : public STAGE_BASE {
       const rt::Clip& pair = clip("mc_aside2HitArea");
       if (itemNo == kFishingLine && drain->visible() && (droppedOn(&people, obj) || droppedOn(&pair, obj)))
         notifyParentTalkFlg = kOverTheDrain;
-      if (itemNo == kWorkbook && zoomAreaUnder(obj) == kWindowView) notifyParentTalkFlg = kKeepTheBook;
+      // What is handed to the clerk at the window.
+      if (zoomAreaUnder(obj) == kWindowView) {
+        if (itemNo == kWorkbook) notifyParentTalkFlg = kKeepTheBook;
+        if (itemNo == kRedSheet) aside(kSheetOnTheClerk);
+        if (itemNo == kNameTag) aside(kTagOnTheClerk);
+        if (itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) aside(kTicketOnTheClerk);
+      }
       // The gentleman asks to see the ticket, but on the star chart.
       if ((itemNo == ITEM_ANA_CLOSE || itemNo == ITEM_ANA_OPEN) && people.visible() &&
           droppedOn(&people, obj))

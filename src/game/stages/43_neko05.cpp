@@ -8,11 +8,19 @@
 namespace tovra {
 namespace {
 
+/// The heroine, on her knees, has a word of her own.
 class STAGE_NEKO05 : public CatStage {
  public:
   using CatStage::CatStage;
 
   std::string_view boxName() const override { return "mc_hako1"; }
+
+ protected:
+  Phases phases() const override {
+    Phases all = CatStage::phases();
+    all.puzzle.asides = {1};
+    return all;
+  }
 };
 RT_CLIP_CLASS(STAGE_NEKO05);
 

@@ -1,5 +1,6 @@
 // Stage 44, the classroom. The heating mists the window and brings out a word; a stack of boxes reaches the
 // poem that numbers its letters. The fan blows down the lock's missing button, and behind the lock is a vase.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -18,9 +19,12 @@ enum HostTalk {
   kVaseToTheDesk = 9
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
-constexpr int kRemoteView = 1, kInTheRoom = 1, kVaseTalk = 1, kWindTalk = 2;
+constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kVaseTalk = 1, kWindTalk = 2;
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
+
+/// The key box's lock, with or without its second button, as its dials were left.
+LockFace keyBoxFace(const rt::Clip& lock) { return {lock, "BMP_PARTING_STR_#", {1, 1, 1, 1}}; }
 
 class STAGE_PARTING : public STAGE_BASE {
  public:
@@ -37,7 +41,7 @@ class STAGE_PARTING : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
-                   .asides = {kInTheRoom}},
+                   .asides = {kInTheRoom, kCalendar}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -65,7 +69,9 @@ class STAGE_PARTING : public STAGE_BASE {
 
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
-      sendCloser(itemNo, obj, {{kPart, kKeyBoxView}, {kVase, kDeskView}}, kComeCloser);
+      // The vase, let go on his desk, opens the desk's close-up, which takes it.
+      if (itemNo == kVase && openZoomForDrop(kDeskView, obj)) return false;
+      sendCloser(itemNo, obj, {{kPart, kKeyBoxView}}, kComeCloser);
       const rt::Clip& her = clip("mc_client2HitArea");
       if (itemNo == kVase && her.visible() && droppedOn(&her, obj)) notifyParentTalkFlg = kVaseToTheDesk;
       return false;
@@ -87,6 +93,7 @@ class STAGE_PARTING : public STAGE_BASE {
     pro().PARTING_AIR_CON = Pro::PARTING_AIR_COOL;
     pro().PARTING_HAKO_STATE = Pro::PARTING_HAKO_MIN;
     pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = pro().PARTING_KEYBOX = pro().PARTING_POEM_FLG = 0;
+    pro().PARTING_LOCK_CODE = {1, 1, 1, 1};
     STAGE_BASE::remove();
   }
 
@@ -119,6 +126,7 @@ class STAGE_PARTING : public STAGE_BASE {
     shut.clip("mc_yesKey").setVisible(p.PARTING_BUTTON_FLG);
     opened.setVisible(p.PARTING_KEYBOX != 0);
     opened.clip("mc_vase").setVisible(p.PARTING_KEYBOX == 1);
+    for (LockFace& face : keyBoxFaces) face.show(p.PARTING_LOCK_CODE);
   }
 
   /// Nothing else may be started while the sparkle falls.
@@ -132,6 +140,8 @@ class STAGE_PARTING : public STAGE_BASE {
   rt::Clip& mado = clip("mc_mado");
   rt::Clip& tumi1 = clip("mc_tumi1");
   rt::Clip& tumi2 = clip("mc_tumi2");
+  std::array<LockFace, 2> keyBoxFaces{keyBoxFace(clip("mc_hako").clip("mc_shut").clip("mc_noKey")),
+                                      keyBoxFace(clip("mc_hako").clip("mc_shut").clip("mc_yesKey"))};
   bool sparkleTapped = false;
 };
 RT_CLIP_CLASS(STAGE_PARTING);
@@ -258,6 +268,11 @@ class KAKUDAI_PARTING_4 : public InnerBox {
     showButton(pro().PARTING_BUTTON_FLG);
   }
 
+  bool play_loop() override {
+    for (LockFace& face : lockFaces) face.show(pro().PARTING_LOCK_CODE);
+    return InnerBox::play_loop();
+  }
+
   /// The part, let go over the lock that lacks it, opens the lock's close-up, which takes it.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (InnerBox::isHitTestItem(itemNo, obj)) return true;
@@ -287,6 +302,8 @@ class KAKUDAI_PARTING_4 : public InnerBox {
   }
 
   rt::Clip& lock = clip("mc_kakudai5HitArea");
+  std::array<LockFace, 2> lockFaces{keyBoxFace(closeMC->clip("mc_noKey")),
+                                    keyBoxFace(closeMC->clip("mc_yesKey"))};
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_4);
 
@@ -297,7 +314,8 @@ class KAKUDAI_PARTING_5 : public DialLock {
       : DialLock(layout, {.dials = "mc_number#",
                           .answer = {2, 3, 1, 3},
                           .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox,
+                          .shows = pro().PARTING_LOCK_CODE}) {}
 
   void checkPrearrangedItems() override {
     DialLock::checkPrearrangedItems();

@@ -2,6 +2,7 @@
 // glass plate which, slid over three false numbers, makes the true ones.
 #include <algorithm>
 
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -11,6 +12,24 @@ namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kComeCloser = 4, kLamps = 25;
 constexpr int kInTheGarden = 1, kBoardTalk = 3;
+
+/// The dark box's lock, seen on the box: its lid or its slot, and its dials, as its close-up left them.
+class DarkBoxFront {
+ public:
+  explicit DarkBoxFront(const rt::Clip& front) : front_(front) {}
+
+  void show() {
+    const Pro& p = pro();
+    front_.clip("mc_lid").setVisible(p.LIE_SLOT == 0);
+    front_.clip("mc_slot").setVisible(p.LIE_SLOT != 0);
+    front_.clip("mc_slot").clip("mc_plate").setVisible(p.LIE_SLOT == 2);
+    dials_.show(p.LIE_LOCK_CODE);
+  }
+
+ private:
+  const rt::Clip& front_;
+  LockFace dials_{front_, "BMP_LIE_STR_#", {0, 0, 0}};
+};
 
 class STAGE_LIE : public STAGE_BASE {
  public:
@@ -39,6 +58,7 @@ class STAGE_LIE : public STAGE_BASE {
     const rt::Clip& hako2 = clip("mc_hako2");
     hako2.clip("mc_shut").setVisible(!pro().LIE_HAKO2);
     hako2.clip("mc_opened").setVisible(pro().LIE_HAKO2);
+    darkBoxFront.show();
     return STAGE_BASE::play_loop();
   }
 
@@ -55,9 +75,13 @@ class STAGE_LIE : public STAGE_BASE {
   }
 
   void remove() override {
-    pro().LIE_HAKO1 = pro().LIE_PATH = pro().LIE_HAKO2 = 0;
+    pro().LIE_HAKO1 = pro().LIE_PATH = pro().LIE_HAKO2 = pro().LIE_SLOT = 0;
+    pro().LIE_LOCK_CODE = {0, 0, 0};
     STAGE_BASE::remove();
   }
+
+ private:
+  DarkBoxFront darkBoxFront{clip("mc_hako2").clip("mc_shut")};
 };
 RT_CLIP_CLASS(STAGE_LIE);
 
@@ -179,6 +203,14 @@ class KAKUDAI_LIE_3 : public KAKUDAI_BASE {
     KAKUDAI_BASE::hakoOpen();
     pro().LIE_HAKO2 = 1;
   }
+
+  bool play_loop() override {
+    front.show();
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  DarkBoxFront front{closeMC->clip("mc_lockUnset")};
 };
 RT_CLIP_CLASS(KAKUDAI_LIE_3);
 
@@ -189,7 +221,8 @@ class KAKUDAI_LIE_4 : public DialLock {
       : DialLock(layout, {.dials = "mc_number#",
                           .answer = {8, 7, 4},
                           .guard = Guard::AfterStep,
-                          .buttons = {"mc_number#", kNoShrink, "SE_SWITCH_ON"}}) {}
+                          .buttons = {"mc_number#", kNoShrink, "SE_SWITCH_ON"},
+                          .shows = pro().LIE_LOCK_CODE}) {}
 
   void checkPrearrangedItems() override {
     DialLock::checkPrearrangedItems();
@@ -215,6 +248,7 @@ class KAKUDAI_LIE_4 : public DialLock {
     }
     if (!DialLock::isHitTestItem(itemNo, obj)) return false;
     blind.show();
+    pro().LIE_SLOT = 2;
     offButton.hide();
     setSliding(true);
     notifyParentTalkFlg = kPlatePlaced;
@@ -248,6 +282,7 @@ class KAKUDAI_LIE_4 : public DialLock {
       playSE("SE_OPEN_WOOD_BOX");
       swipeItemHitAreaView(kPlate);
       futa.hide();
+      pro().LIE_SLOT = 1;
     } else if (taken == TAP_BUTTON_OFF) {
       notifyParentTalkFlg = kNothingToSlide;
     }

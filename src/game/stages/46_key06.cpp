@@ -9,6 +9,7 @@ namespace tovra {
 namespace {
 
 constexpr int kPin = 2, kShelf = 1, kComeCloser = 4;
+enum Aside { kBed = 1, kWindow = 2 };
 
 /// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
 void showPin(rt::Clip& pin, const rt::Clip& chart) {
@@ -22,7 +23,9 @@ class STAGE_KEY06 : public STAGE_BASE {
   using STAGE_BASE::STAGE_BASE;
 
   Phases phases() const override {
-    return {.story = {.host = 1}, .puzzle = {.zooms = {1, 5, 6}}, .epilogue = {.host = 2}};
+    return {.story = {.host = 1},
+            .puzzle = {.zooms = {1, 5, 6}, .asides = {kBed, kWindow}},
+            .epilogue = {.host = 2}};
   }
 
   /// The shelf as its close-ups leave it.
@@ -176,6 +179,8 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
       choice_.show();
     } else if (key > 0 && pin_.visible() && !isOn(hole(key))) {
       movePin(hole(key));
+    } else if (key > 0 && !pin_.visible()) {
+      notifyParentTalkFlg = kHolesTalk;  // the holes are there for a pin
     }
     if (!solved_ && pin_.visible() && isOn(hole(ANSER_HITAREA_NO))) solve();
     return KAKUDAI_BASE::play_loop();
@@ -196,7 +201,7 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   }
 
  private:
-  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99;
+  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99, kHolesTalk = 5;
   /// Where the point of the pin lies in its item picture, from the picture's centre.
   static constexpr rt::Point kTip{-18, 37};
 
