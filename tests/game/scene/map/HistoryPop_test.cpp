@@ -101,7 +101,7 @@ TEST_F(HistoryTest, ATapDuringTheSlideToTheLastPageSelectsNoStageBeyondIt) {
   play("tap mc_waku2\n expect mc_start\n expect !mc_nazotoki");
   // The fourth cell is on its way out to the left, and would stand for stage 56.
   play("press mc_rightButton\n release\n wait 1\n press 300,564\n release\n wait 1");
-  play("expect mc_page14/mc_on\n expect-text ED_NEKO mc_startSelect");
+  play("expect mc_page14/mc_on\n expect-text ネコエンド mc_startSelect");
   play(
       "wait 12\n expect !mc_center/mc_waku2\n expect-text ??????????\n tap mc_rightButton\n expect "
       "mc_page14/mc_on");
