@@ -92,13 +92,23 @@ class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
 
   void dispReset() override {
     RefusesMemo::dispReset();
+    showTurnedLetters();
+  }
+
+  /// Shown again straight from the solved lock, the box opens on the letters that solved it.
+  void hakoOpen() override {
+    showTurnedLetters();
+    RefusesMemo::hakoOpen();
+  }
+
+ private:
+  void showTurnedLetters() const {
     for (int number = 1; number <= kWheelCount; ++number) {
       if (const GIMMIC_PHOTO* turned = turnedWheels.at(number - 1))
         wheel(number).showLetter(turned->getViewStr());
     }
   }
 
- private:
   GIMMIC_PHOTO& wheel(int number) const { return closeMC->child<GIMMIC_PHOTO>(numbered(kWheels, number)); }
 };
 RT_CLIP_CLASS(KAKUDAI_PHOTO_2);

@@ -28,6 +28,13 @@ class KAKUDAI_KAKERA04_1 : public OrderedButtons {
     closeMC->setVisible(!isRevisit());
   }
 
+  /// The box has no open picture of the base's; once its shut one is gone, it is seen opened.
+  bool play_loop() override {
+    const bool idle = OrderedButtons::play_loop();
+    opened_.setVisible(!closeMC->visible());
+    return idle;
+  }
+
  protected:
   /// A leaf flutters and comes to rest as it was, so a light behind it tells that it has been pressed.
   void mark(int number, bool pressed) override {
@@ -40,13 +47,23 @@ class KAKUDAI_KAKERA04_1 : public OrderedButtons {
   static constexpr int BUTTON_NUM = 4;
 
   const OptionalClips lights_{closeMC, "mc_light#"};
+  rt::Clip& opened_ = clip("mc_opened");
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA04_1);
 
-/// The sickroom. The box on the sill lights its pressed leaves as its close-up does.
+/// The sickroom. The box on the sill lights its pressed leaves as its close-up does, and stays open once the
+/// fragment has been taken from it.
 class STAGE_KAKERA04 : public FragmentStage {
  public:
   using FragmentStage::FragmentStage;
+
+  Phases phases() const override {
+    Phases table = FragmentStage::phases();
+    table.story.props = {"mc_boxShut"};
+    table.puzzle.props.push_back("mc_boxShut");
+    table.epilogue.props = {"mc_boxOpen"};
+    return table;
+  }
 
   bool play_loop() override {
     if (leafLock) markPressed(lights_, leafLock->presses());
@@ -54,7 +71,7 @@ class STAGE_KAKERA04 : public FragmentStage {
   }
 
  private:
-  const OptionalClips lights_{&clip("mc_client1_1"), "mc_light#"};
+  const OptionalClips lights_{&clip("mc_boxShut"), "mc_light#"};
 };
 RT_CLIP_CLASS(STAGE_KAKERA04);
 

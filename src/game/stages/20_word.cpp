@@ -1,15 +1,19 @@
 // Stage 20, the garden in snow. The forecasts on a sticky note, traced over the notebook's six kinds of
 // weather, draw the digits of the lock.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
-constexpr int kBox = 1;  ///< its bit in `openedHako`
+/// What the dials of the lock show, for the box's pictures of it; the lock's close-up keeps it.
+std::array<int, 4> wordCode{};
+
+LockFace wordFace(const rt::Clip& lock) { return {lock, "BMP_WORDSTR_#", {0, 0, 0, 0}}; }
 
 class STAGE_WORD : public STAGE_BASE {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  explicit STAGE_WORD(const rt::Layout& layout) : STAGE_BASE(layout) { wordCode = {}; }
 
   Phases phases() const override {
     constexpr std::string_view kWater = "SE_FOUNTAIN";
@@ -27,28 +31,29 @@ class STAGE_WORD : public STAGE_BASE {
     };
   }
 
-  /// The box seen from afar shows the code once its close-up has taken it.
+  /// The box seen from afar follows the dials, also while their close-up is open over the garden.
   bool play_loop() override {
-    const bool solved = pro().openedHako[kBox];
-    farBox_.clip("mc_lockUnset").setVisible(!solved);
-    farBox_.clip("mc_lockSet").setVisible(solved);
+    farFace_.show(wordCode);
     return STAGE_BASE::play_loop();
   }
 
  private:
-  rt::Clip& farBox_ = clip("mc_hako");
+  LockFace farFace_ = wordFace(clip("mc_hako"));
 };
 RT_CLIP_CLASS(STAGE_WORD);
 
-/// The box. It tells the scene when its lock has given.
+/// The box. Its lock shows what the dials were left at.
 class KAKUDAI_WORD_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
-  void hakoOpen() override {
-    KAKUDAI_BASE::hakoOpen();
-    pro().openedHako.set(kBox);
+  bool play_loop() override {
+    face_.show(wordCode);
+    return KAKUDAI_BASE::play_loop();
   }
+
+ private:
+  LockFace face_ = wordFace(closeMC->clip("mc_lockUnset"));
 };
 RT_CLIP_CLASS(KAKUDAI_WORD_1);
 
@@ -59,7 +64,8 @@ class KAKUDAI_WORD_2 : public DialLock {
   explicit KAKUDAI_WORD_2(const rt::Layout& layout)
       : DialLock(layout, {.dials = "mc_number#",
                           .answer = {5, 1, 0, 8},
-                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"}}) {}
+                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
+                          .shows = wordCode}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_WORD_2);
 

@@ -10,8 +10,10 @@ namespace {
 enum Item { kFortune = 1, kBall = 2, kEnvelope = 3 };
 
 class KAKUDAI_FRIEND_1;
-/// The fortune box's close-up, once it is made.
+class KAKUDAI_FRIEND_3;
+/// The close-ups of the fortune box and of the stone box, once they are made.
 const KAKUDAI_FRIEND_1* fortuneBox = nullptr;
+const KAKUDAI_FRIEND_3* stoneBox = nullptr;
 
 class STAGE_FRIEND : public STAGE_BASE {
  public:
@@ -51,6 +53,9 @@ class STAGE_FRIEND : public STAGE_BASE {
   rt::Clip& tubeStanding_ = clip("mc_obj1").clip("mc_tubeStanding");
   rt::Clip& tubeDown_ = clip("mc_obj1").clip("mc_tubeDown");
   rt::Clip& tubeStick_ = tubeDown_.clip("mc_tubeStick");
+  rt::Clip& chestShut_ = clip("mc_chestShut");
+  rt::Clip& chestOpen_ = clip("mc_chestOpen");
+  const OptionalClips chestBalls_{this, "mc_chestBall#"};
 };
 RT_CLIP_CLASS(STAGE_FRIEND);
 
@@ -70,6 +75,8 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
     KAKUDAI_BASE::checkPrearrangedItems();
     onKeyedTap(standing_, TAP_CLOSE, [this] { buttonFlg = TAP_CLOSE; });
     onKeyedTap(lifted_, TAP_OPEN, [this] { buttonFlg = TAP_OPEN; });
+    onKeyedTap(clip("mc_signHitArea"), TAP_SIGN, [this] { buttonFlg = TAP_SIGN; });
+    onKeyedTap(clip("mc_rackHitArea"), TAP_RACK, [this] { buttonFlg = TAP_RACK; });
     lifted_.hide();
     stick_.hide();
   }
@@ -85,6 +92,8 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
       omikujiAnimFlg = true;
       playSE("SE_OMIKUJI");
     }
+    // Once the fortune is drawn, the box, its sign and the rack of envelopes say so.
+    if (itemFlg && (tap == TAP_OPEN || tap == TAP_SIGN || tap == TAP_RACK)) notifyParentTalkFlg = kDrawn;
     if (omikujiAnimFlg) playFalseAnim();
     shakeLines_.setVisible(omikujiAnimFlg);
     if (tapNum >= kShakes && !itemFlg) showStick();
@@ -93,8 +102,8 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
   }
 
  private:
-  static constexpr int TAP_CLOSE = 1, TAP_OPEN = 2;
-  static constexpr int kShakes = 3, kStickFrames = 30;
+  static constexpr int TAP_CLOSE = 1, TAP_OPEN = 2, TAP_SIGN = 3, TAP_RACK = 4;
+  static constexpr int kShakes = 3, kStickFrames = 30, kDrawn = 2;
 
   /// The box rattles along the path of a wrong answer's shake.
   void playFalseAnim() {
@@ -124,19 +133,17 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_FRIEND_1);
 
-/// The fortune box in the room is as its close-up left it.
-bool STAGE_FRIEND::play_loop() {
-  const bool down = fortuneBox && fortuneBox->pickedUp();
-  tubeStanding_.setVisible(!down);
-  tubeDown_.setVisible(down);
-  tubeStick_.setVisible(down && fortuneBox->stickOut());
-  return STAGE_BASE::play_loop();
-}
-
 /// The stone box. Any of its holes takes the ball, and gives it back at a tap.
 class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_FRIEND_3(const rt::Layout& layout) : KAKUDAI_BASE(layout) { stoneBox = this; }
+
+  ~KAKUDAI_FRIEND_3() override {
+    if (stoneBox == this) stoneBox = nullptr;
+  }
+
+  bool holdsBall(int hole) const { return ball(hole).visible(); }
+  bool opened() const { return openMC->visible(); }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -180,6 +187,19 @@ class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
   bool isClear = false;
 };
 RT_CLIP_CLASS(KAKUDAI_FRIEND_3);
+
+/// The fortune box and the stone box in the room are as their close-ups left them.
+bool STAGE_FRIEND::play_loop() {
+  const bool down = fortuneBox && fortuneBox->pickedUp();
+  tubeStanding_.setVisible(!down);
+  tubeDown_.setVisible(down);
+  tubeStick_.setVisible(down && fortuneBox->stickOut());
+  const bool open = stoneBox && stoneBox->opened();
+  chestShut_.setVisible(!open);
+  chestOpen_.setVisible(open);
+  chestBalls_.each([](int hole, rt::Clip& ball) { ball.setVisible(stoneBox && stoneBox->holdsBall(hole)); });
+  return STAGE_BASE::play_loop();
+}
 
 /// The envelope. It opens a moment after a tap, and a moment later gives way to the fortune and the ball.
 class ITEM_FRIEND_3 : public ITEM_BASE {
