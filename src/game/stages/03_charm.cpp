@@ -17,12 +17,27 @@ class STAGE_CHARM : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {1, 2, 3, 4}},
+                   .asides = {1, 2, 3, 4, 5}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
 };
 RT_CLIP_CLASS(STAGE_CHARM);
+
+/// The plaques. A tap on them has her look closer.
+class KAKUDAI_CHARM_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_emaHitArea"), [this] { notifyParentTalkFlg = kPlaquesTalk; });
+  }
+
+ private:
+  static constexpr int kPlaquesTalk = 2;
+};
+RT_CLIP_CLASS(KAKUDAI_CHARM_1);
 
 class KAKUDAI_CHARM_3;
 /// The arrow lock, once it is made.

@@ -1,17 +1,29 @@
 // Stage 7, the garden. The flower book gives the digits of the pump's lid by how many of each flower it
 // shows, and the turns of the handle by the page that each is on. The fragment lies in the drained fountain.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
-enum HostTalk { kWrongTurns = 2, kPumpStopped = 3, kDrained = 4 };
+enum HostTalk { kWrongTurns = 2, kPumpStopped = 3, kDrained = 4, kWaterStopped = 5 };
 enum View { kPump = 1, kDigits = 2, kHandle = 3 };
 
 /// The pump's lid has been opened, in its close-up; the scene shows it open too.
 bool lidOpened = false;
+
+class KAKUDAI_FLOWER_2;
+/// The digit lock, once it is made.
+const KAKUDAI_FLOWER_2* digitLock = nullptr;
+/// What the dials of the digit lock show; 0 0 0 before it is made.
+std::array<int, 3> digitsShown();
+
+/// The drums on the shut lid, as they are seen from the pump and from the garden.
+LockFace lidFace(const rt::Clip& lid) { return {lid, "BMP_FLOWERSTR_#", {0, 0, 0}}; }
 
 class STAGE_FLOWER : public STAGE_BASE {
  public:
@@ -28,7 +40,8 @@ class STAGE_FLOWER : public STAGE_BASE {
                    .ambience = kWater,
                    .talks = {Host, Client1, Client2},
                    .zooms = {kPump},
-                   .items = {1}},
+                   .items = {1},
+                   .asides = {kUnderTheWater}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako"}, .kakera = true, .shine = false},
     };
@@ -40,7 +53,10 @@ class STAGE_FLOWER : public STAGE_BASE {
     lidOpened = false;
   }
 
-  void stopStageObj() override { fountainMC.gotoAndPlay("ANIM_START"); }
+  void stopStageObj() override {
+    fountainMC.gotoAndPlay("ANIM_START");
+    waterStopped_ = true;
+  }
 
   bool play_loop() override {
     const bool busy = STAGE_BASE::play_loop();
@@ -48,6 +64,7 @@ class STAGE_FLOWER : public STAGE_BASE {
       lid_.hide();
       openLid_.show();
     }
+    lidFace_.show(digitsShown());
     if (fountainMC.currentLabel() == "SHINE_START") {
       shineHintShow();
       stopBGMandSE();
@@ -64,11 +81,29 @@ class STAGE_FLOWER : public STAGE_BASE {
   void onItemGet(int itemNo) override {
     STAGE_BASE::onItemGet(itemNo);
     clip("mc_book").hide();
+    bookTaken_ = true;
   }
 
   void mcAllHide() override {
     STAGE_BASE::mcAllHide();
     kakeraHitAreaMC->hide();
+  }
+
+  /// Once the pump has stopped, she no longer speaks of the water that runs, nor he of the book's pages.
+  void tapTagCheck(int code) override {
+    if (code == BUTTON_HOST_TAP && waterStopped_) {
+      notifyParentTalkFlg = kWaterStopped;
+      return;
+    }
+    STAGE_BASE::tapTagCheck(code);
+  }
+
+  /// The boy lends the book only while it lies on the bench, and speaks of its pages until the pump stops.
+  int gateTalk(Character client, int talk) override {
+    if (client != Client1) return talk;
+    if (waterStopped_) return kBoyAtTheFountain;
+    if (talk == 1 && bookTaken_) return kBoyOnThePages;
+    return std::min(talk, kBoyOnThePages);
   }
 
   /// The book is read, not used. Dropped on the pump or on the children, it says so.
@@ -82,11 +117,13 @@ class STAGE_FLOWER : public STAGE_BASE {
 
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
-  static constexpr int kBook = 1, kNotForThePump = 1, kHeKnowsTheBook = 2;
+  static constexpr int kBook = 1, kNotForThePump = 1, kHeKnowsTheBook = 2, kUnderTheWater = 3;
+  static constexpr int kBoyOnThePages = 2, kBoyAtTheFountain = 3;
 
   void uncoverFragment() {
     stopBGMandSE();
     fountainMC.hide();
+    asideHitAreas.setVisible(kUnderTheWater, false);
     kakeraHitAreaMC->show();
     notifyParentTalkFlg = kDrained;
   }
@@ -94,6 +131,9 @@ class STAGE_FLOWER : public STAGE_BASE {
   rt::Clip& fountainMC = clip("mc_fountain");
   rt::Clip& lid_ = clip("mc_hako").clip("mc_lid");
   rt::Clip& openLid_ = clip("mc_hako").clip("mc_lidOpen");
+  LockFace lidFace_ = lidFace(lid_);
+  bool bookTaken_ = false;
+  bool waterStopped_ = false;
 };
 RT_CLIP_CLASS(STAGE_FLOWER);
 
@@ -107,11 +147,19 @@ class KAKUDAI_FLOWER_1 : public InnerBox {
     kakudaiHitAreaHide(kHandle);
   }
 
+  bool play_loop() override {
+    lidFace_.show(digitsShown());
+    return InnerBox::play_loop();
+  }
+
   void hakoRepair() override {
     InnerBox::hakoRepair();
     kakudaiHitAreaView(kHandle);
     lidOpened = true;
   }
+
+ private:
+  LockFace lidFace_ = lidFace(*closeMC);
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_1);
 
@@ -125,9 +173,21 @@ class KAKUDAI_FLOWER_2 : public DialLock {
                           .answer = {2, 5, 3},
                           .guard = Guard::AfterStep,
                           .buttons = {"mc_gimmic#", kNoShrink, "SE_BUTTON_STONE"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox}) {
+    digitLock = this;
+  }
+
+  ~KAKUDAI_FLOWER_2() override {
+    if (digitLock == this) digitLock = nullptr;
+  }
+
+  std::array<int, 3> digits() const {
+    return {dial(1).getViewStr(), dial(2).getViewStr(), dial(3).getViewStr()};
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_2);
+
+std::array<int, 3> digitsShown() { return digitLock ? digitLock->digits() : std::array{0, 0, 0}; }
 
 /// The handle. Each press turns it once round.
 class KAKUDAI_FLOWER_3 : public PressSequence {
@@ -155,6 +215,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     notifyParentGimmicAnim = 1;
     takeTurns(false);
     rotaNum = direction == TURN_RIGHT ? kDegreesPerStep : -kDegreesPerStep;
+    turning_.setVisible(direction, true);
     turn();
   }
 
@@ -172,6 +233,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     angle_ += rotaNum;
     if (std::abs(angle_) > kFullTurn) {
       angle_ = rotaNum = 0;
+      turning_.setAllVisible(false);
       takeTurns(true);
       notifyParentGimmicAnim = -1;
     }
@@ -187,8 +249,9 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
 
   static constexpr double kRestingAlpha = 0.45;
   rt::Clip& handle_ = clip("mc_handle");
-  int rotaNum = 0;  ///< degrees a step, or 0 at rest
-  int angle_ = 0;   ///< counted here, as a clip's rotation reads back within half a turn
+  const OptionalClips turning_{this, "mc_turning#"};  ///< the way it turns, by the number of the way
+  int rotaNum = 0;                                    ///< degrees a step, or 0 at rest
+  int angle_ = 0;  ///< counted here, as a clip's rotation reads back within half a turn
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_3);
 

@@ -116,7 +116,7 @@ class KAKUDAI_ORIGAMI_3 : public OrderedButtons {
  public:
   explicit KAKUDAI_ORIGAMI_3(const rt::Layout& layout)
       : OrderedButtons(layout, {.answer = {TAP_PUPLE, TAP_PINK, TAP_ORANGE, TAP_BLUE},
-                                .buttons = {"mc_gimmic#", kNoShrink, ""}}) {}
+                                .buttons = {"mc_gimmic#", kNoShrink, "SE_PON"}}) {}
 
   bool play_loop() override {
     if (notifyParentGimmicAnim > 0 && !presses().empty() &&
