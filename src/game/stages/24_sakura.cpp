@@ -11,11 +11,19 @@ namespace {
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 
+class KAKUDAI_SAKURA_3;
 class KAKUDAI_SAKURA_4;
-/// The cup's close-up, once it is made.
-const KAKUDAI_SAKURA_4* teaCup = nullptr;
+/// The kettle's and the cup's close-ups, once they are made.
+const KAKUDAI_SAKURA_3* kettle = nullptr;
+KAKUDAI_SAKURA_4* teaCup = nullptr;
+/// Whether the ladle has been dipped in the kettle.
+bool ladleDipped();
+/// Whether the drink in the cup is finished.
+bool teaMade();
 /// Shows what the cup holds on its pictures from the side.
 void showCupFrom(rt::Clip& view);
+/// Puts the item into the cup. False if it is there already.
+bool pourIntoCup(int itemNo);
 
 class STAGE_SAKURA : public STAGE_BASE {
  public:
@@ -32,7 +40,7 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .ambience = fountain,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {1}},
+                   .asides = {1, 2}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -47,25 +55,51 @@ class STAGE_SAKURA : public STAGE_BASE {
     pro().setMergeItemVec(ITEM_CUP, ITEM_STICK, ITEM_HISYAKU);
   }
 
-  /// The tea set in the room is as its close-ups have left it, also while they are open.
+  /// The tea set in the room is as its close-ups have left it, also while they are open. In the epilogue the
+  /// cup is in the pair's hands, and the box stands open.
   bool play_loop() override {
     const bool lidOff = pro().openedHako[kKettle];
     nodateMC.clip("mc_kettleLid").setVisible(!lidOff);
     nodateMC.clip("mc_kettleOpen").setVisible(lidOff);
-    showCupFrom(nodateMC);
+    showCupFrom(nodateMC.clip("mc_cup"));
+    nodateMC.clip("mc_cup").setVisible(getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
     return STAGE_BASE::play_loop();
   }
 
-  /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens.
+  /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens; what goes
+  /// into the cup opens the cup's close-up over it.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
-    if (itemNo == ITEM_TOWEL || itemNo == ITEM_SAKURA || itemNo == ITEM_HISYAKU || itemNo == ITEM_OYU)
-      openZoomForDrop(kTeaSet, obj);
+    if (itemNo == ITEM_TOWEL || itemNo == ITEM_SAKURA || itemNo == ITEM_HISYAKU || itemNo == ITEM_OYU) {
+      if (openZoomForDrop(kTeaSet, obj) && (itemNo == ITEM_SAKURA || itemNo == ITEM_OYU)) cupWanted = true;
+    }
     return false;
   }
 
+  /// No one gives advice for what has been done: the boy stops speaking of the ladle once it has been dipped,
+  /// and the pair of the petals, the lid and the cup once they are past.
+  int gateTalk(Character client, int talk) override {
+    if (client == Client1) return ladleDipped() ? kBoyOnTheKnobs : talk;
+    if (teaMade()) return kPairOnTheBlossoms;
+    if (pro().openedHako[kKettle]) return kPairOnTheCup;
+    if (talk == 1 && !petalsMC.visible()) return kPairOnTheLid;
+    return std::min(talk, kPairOnTheCup);
+  }
+
+ public:
+  /// Set by a drop in the room that the cup takes: the kettle's close-up opens the cup's.
+  static inline bool cupWanted = false;
+
  private:
   static constexpr int kTeaSet = 3;
+  static constexpr int kBoyOnTheKnobs = 2, kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4;
+
+  void remove() override {
+    cupWanted = false;
+    STAGE_BASE::remove();
+  }
+
+  rt::Clip& petalsMC = clip("mc_client2_2").clip("mc_item2Lying");
 
   rt::Clip& nodateMC = clip("mc_nodate");
 };
@@ -75,6 +109,14 @@ RT_CLIP_CLASS(STAGE_SAKURA);
 class KAKUDAI_SAKURA_3 : public FindView {
  public:
   using FindView::FindView;
+
+  explicit KAKUDAI_SAKURA_3(const rt::Layout& layout) : FindView(layout) { kettle = this; }
+
+  ~KAKUDAI_SAKURA_3() override {
+    if (kettle == this) kettle = nullptr;
+  }
+
+  bool dipped() const { return isItemUse(ITEM_HISYAKU); }
 
   void checkPrearrangedItems() override {
     FindView::checkPrearrangedItems();
@@ -89,18 +131,23 @@ class KAKUDAI_SAKURA_3 : public FindView {
   }
 
   bool play_loop() override {
+    if (std::exchange(STAGE_SAKURA::cupWanted, false)) dispKakudai(kCup);
     showCupFrom(*this);
     return FindView::play_loop();
   }
 
-  /// Only the handkerchief and the ladle have drop areas. What goes into the cup opens its close-up; the
-  /// stick put to the vessel lying here picks the vessel up, so that the two can be fitted in the slots.
+  /// Only the handkerchief and the ladle have drop areas. What is let go on the cup goes into it, and its
+  /// close-up opens to show it; the stick put to the vessel lying here picks the vessel up, so that the two
+  /// can be fitted in the slots.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       if (!dropsAllowed()) return false;
       const rt::Clip* cup = kakudaiHitAreas[kCup];
-      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj))
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj) &&
+          teaCup) {
         dispKakudai(kCup);
+        return pourIntoCup(itemNo);
+      }
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
       if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOn(vessel, obj)) onItemGet(ITEM_CUP);
       return false;
@@ -132,6 +179,16 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
   }
 
   bool holds(int itemNo) const { return isItemUse(itemNo); }
+  bool finished() const { return holds(ITEM_SAKURA) && holds(ITEM_OYU); }
+
+  /// Takes an item that was let go on the cup seen in the kettle's close-up.
+  bool pour(int itemNo) {
+    if (isItemUse(itemNo)) return false;
+    itemUse(itemNo);
+    swipeItemHitAreaHide(itemNo);
+    fill(itemNo);
+    return true;
+  }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -140,12 +197,17 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
-    showContents();
+    fill(itemNo);
     return true;
   }
 
  private:
+  /// Only the hot water is heard going in.
+  void fill(int itemNo) {
+    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
+    showContents();
+  }
+
   void showContents() {
     closeMC->clip("mc_sakura").setVisible(isItemUse(ITEM_SAKURA));
     closeMC->clip("mc_oyu").setVisible(isItemUse(ITEM_OYU));
@@ -153,6 +215,10 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
   }
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
+
+bool pourIntoCup(int itemNo) { return teaCup && teaCup->pour(itemNo); }
+bool ladleDipped() { return kettle && kettle->dipped(); }
+bool teaMade() { return teaCup && teaCup->finished(); }
 
 void showCupFrom(rt::Clip& view) {
   view.clip("mc_cupWater").setVisible(teaCup && teaCup->holds(ITEM_OYU));
