@@ -15,15 +15,13 @@ class KAKUDAI_SAKURA_3;
 class KAKUDAI_SAKURA_4;
 /// The kettle's and the cup's close-ups, once they are made.
 const KAKUDAI_SAKURA_3* kettle = nullptr;
-KAKUDAI_SAKURA_4* teaCup = nullptr;
+const KAKUDAI_SAKURA_4* teaCup = nullptr;
 /// Whether the ladle has been dipped in the kettle.
 bool ladleDipped();
 /// Whether the drink in the cup is finished.
 bool teaMade();
 /// Shows what the cup holds on its pictures from the side.
 void showCupFrom(rt::Clip& view);
-/// Puts the item into the cup. False if it is there already.
-bool pourIntoCup(int itemNo);
 
 class STAGE_SAKURA : public STAGE_BASE {
  public:
@@ -136,18 +134,15 @@ class KAKUDAI_SAKURA_3 : public FindView {
     return FindView::play_loop();
   }
 
-  /// Only the handkerchief and the ladle have drop areas. What is let go on the cup goes into it, and its
-  /// close-up opens to show it; the stick put to the vessel lying here picks the vessel up, so that the two
+  /// Only the handkerchief and the ladle have drop areas. What is let go on the cup opens the cup's close-up,
+  /// which takes it; the stick put to the vessel lying here picks the vessel up, so that the two
   /// can be fitted in the slots.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       if (!dropsAllowed()) return false;
       const rt::Clip* cup = kakudaiHitAreas[kCup];
-      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj) &&
-          teaCup) {
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj))
         dispKakudai(kCup);
-        return pourIntoCup(itemNo);
-      }
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
       if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOn(vessel, obj)) onItemGet(ITEM_CUP);
       return false;
@@ -181,15 +176,6 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
   bool holds(int itemNo) const { return isItemUse(itemNo); }
   bool finished() const { return holds(ITEM_SAKURA) && holds(ITEM_OYU); }
 
-  /// Takes an item that was let go on the cup seen in the kettle's close-up.
-  bool pour(int itemNo) {
-    if (isItemUse(itemNo)) return false;
-    itemUse(itemNo);
-    swipeItemHitAreaHide(itemNo);
-    fill(itemNo);
-    return true;
-  }
-
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
     showContents();
@@ -197,17 +183,12 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    fill(itemNo);
+    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
+    showContents();
     return true;
   }
 
  private:
-  /// Only the hot water is heard going in.
-  void fill(int itemNo) {
-    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
-    showContents();
-  }
-
   void showContents() {
     closeMC->clip("mc_sakura").setVisible(isItemUse(ITEM_SAKURA));
     closeMC->clip("mc_oyu").setVisible(isItemUse(ITEM_OYU));
@@ -216,7 +197,6 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
 
-bool pourIntoCup(int itemNo) { return teaCup && teaCup->pour(itemNo); }
 bool ladleDipped() { return kettle && kettle->dipped(); }
 bool teaMade() { return teaCup && teaCup->finished(); }
 
