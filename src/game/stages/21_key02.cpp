@@ -12,7 +12,7 @@ class STAGE_KEY02 : public KeyStage {
  protected:
   Phases phases() const override {
     Phases phases = KeyStage::phases();
-    phases.puzzle.asides = {1};
+    phases.puzzle.asides = {1, 2};
     return phases;
   }
 };
