@@ -13,13 +13,6 @@ class STAGE_KEY01 : public KeyStage {
   using KeyStage::KeyStage;
 
   std::string_view boxName() const override { return "mc_obj1"; }
-
- protected:
-  Phases phases() const override {
-    Phases phases = KeyStage::phases();
-    phases.puzzle.asides = {1, 2};
-    return phases;
-  }
 };
 RT_CLIP_CLASS(STAGE_KEY01);
 
