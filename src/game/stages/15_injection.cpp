@@ -20,7 +20,7 @@ class STAGE_INJECTION : public STAGE_BASE {
                    .props = {"mc_obj1", "mc_obj2"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3},
-                   .asides = {1}},
+                   .asides = {1, 2}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
