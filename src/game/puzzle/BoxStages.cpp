@@ -13,12 +13,8 @@ Phases KeyStage::phases() const {
   asideHitAreas.each([&asides](int no, rt::Clip&) { asides.push_back(no); });
   return {
       .story = {.host = 1, .client1 = 1, .props = {boxName()}},
-      .puzzle = {.host = 2,
-                 .client1 = 2,
-                 .props = {boxName()},
-                 .talks = {Client1},
-                 .zooms = {1},
-                 .asides = asides},
+      .puzzle =
+          {.host = 2, .client1 = 2, .props = {boxName()}, .talks = {Client1}, .zooms = {1}, .asides = asides},
       .epilogue = {.host = 3, .client1 = 3},
   };
 }
