@@ -1,14 +1,20 @@
 #include "game/puzzle/BoxStages.h"
 
+#include <vector>
+
 namespace tovra {
 
 RT_CLIP_CLASS(KeyStage);
 RT_CLIP_CLASS(CatStage);
 
 Phases KeyStage::phases() const {
+  // Every note that the scene lays over a person or a thing answers a tap while the box waits.
+  std::vector<int> asides;
+  asideHitAreas.each([&asides](int no, rt::Clip&) { asides.push_back(no); });
   return {
       .story = {.host = 1, .client1 = 1, .props = {boxName()}},
-      .puzzle = {.host = 2, .client1 = 2, .props = {boxName()}, .talks = {Client1}, .zooms = {1}},
+      .puzzle =
+          {.host = 2, .client1 = 2, .props = {boxName()}, .talks = {Client1}, .zooms = {1}, .asides = asides},
       .epilogue = {.host = 3, .client1 = 3},
   };
 }

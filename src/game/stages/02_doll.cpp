@@ -18,7 +18,7 @@ class STAGE_DOLL : public STAGE_BASE {
                    .shine = true,
                    .talks = {Host, Client2},
                    .zooms = {1},
-                   .asides = {kLookingOn}},
+                   .asides = {kLookingOn, kOutOfReach}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -49,7 +49,7 @@ class STAGE_DOLL : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kTooShort = 1, kLookingOn = 2;
+  static constexpr int kTooShort = 1, kLookingOn = 2, kOutOfReach = 3;
 };
 RT_CLIP_CLASS(STAGE_DOLL);
 

@@ -16,7 +16,7 @@ class STAGE_KAKERA01 : public STAGE_BASE {
                    .props = {"mc_kakeraHitArea"},
                    .shine = true,
                    .talks = {Client1},
-                   .asides = {1}},
+                   .asides = {1, 2}},
         .revisit = Phase{.client2 = 1, .shine = false, .talks = {Client2}},
         .epilogue = {.host = 1, .client1 = 1, .shine = false},
     };

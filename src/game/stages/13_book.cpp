@@ -20,7 +20,8 @@ class STAGE_BOOK : public STAGE_BASE {
                    .props = {"mc_hako", "mc_lamp"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .items = {ITEM_LIGHT}},
+                   .items = {ITEM_LIGHT},
+                   .asides = {1, 2}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }

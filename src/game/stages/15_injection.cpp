@@ -19,7 +19,8 @@ class STAGE_INJECTION : public STAGE_BASE {
                    .client2 = 2,
                    .props = {"mc_obj1", "mc_obj2"},
                    .talks = {Client1, Client2},
-                   .zooms = {1, 2, 3}},
+                   .zooms = {1, 2, 3},
+                   .asides = {1, 2}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }

@@ -8,13 +8,6 @@ namespace {
 class STAGE_KEY02 : public KeyStage {
  public:
   using KeyStage::KeyStage;
-
- protected:
-  Phases phases() const override {
-    Phases phases = KeyStage::phases();
-    phases.puzzle.asides = {1};
-    return phases;
-  }
 };
 RT_CLIP_CLASS(STAGE_KEY02);
 

@@ -11,7 +11,12 @@ class STAGE_LAST : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .client2 = 1, .props = {"mc_door"}},
-        .puzzle = {.host = 1, .client1 = 1, .client2 = 1, .props = {"mc_door"}, .talks = {Client1, Client2}},
+        .puzzle = {.host = 1,
+                   .client1 = 1,
+                   .client2 = 1,
+                   .props = {"mc_door"},
+                   .talks = {Client1, Client2},
+                   .asides = {1, 2}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 2, .props = {"mc_door"}},
     };
   }
