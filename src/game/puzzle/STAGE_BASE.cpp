@@ -69,7 +69,7 @@ void STAGE_BASE::checkAllSetMC() {
 }
 
 void STAGE_BASE::aside(int no) {
-  static constexpr int kAsideFrames = 72;
+  static constexpr int kAsideFrames = 120;
   asides.setAllVisible(false);
   asides.setVisible(no, true);
   asideFrames_ = kAsideFrames;
