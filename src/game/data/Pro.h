@@ -151,6 +151,7 @@ class Pro {
   int MATURI_CLEAR = 0;          ///< show the stall's game as won
   int MATURI_SYATEKI_CLEAR = 0;  ///< zoom area 4 stands in for the shooting gallery
   int MATURI_PRIZE_FALLEN = 0;   ///< the tin has been shot down from the gallery's shelf
+  int MATURI_KEY_WON = 0;        ///< the goldfish stall has been won, and its key is hers
 
   // 35 TEAR
   enum class Ladder { TEAR_STAT_HASIGO_LONG = 1, TEAR_STAT_HASIGO_SHORT = 2 };
@@ -232,6 +233,9 @@ class Pro {
   int KEY06_BOOK_FLG = 0;  ///< the book puzzle is solved
   int KEY06_BOX_FLG = 0;   ///< the box under the chart is open
   rt::Point KEY06_PIN_AT;  ///< where the pin stands, in the chart's own units
+
+  // 47 NEKO06
+  int NEKO06_DICE = 0;  ///< the dice answered so far, for the box's face
 
  private:
   Main& main_;

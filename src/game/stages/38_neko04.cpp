@@ -13,7 +13,7 @@ namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
-constexpr int kHerself = 1;
+enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3 };
 
 class STAGE_NEKO04 : public STAGE_BASE {
  public:
@@ -22,8 +22,11 @@ class STAGE_NEKO04 : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .props = {"mc_hako"}},
-        .puzzle =
-            {.client2 = 2, .props = {"mc_hako"}, .talks = {Client2}, .zooms = {1}, .asides = {kHerself}},
+        .puzzle = {.client2 = 2,
+                   .props = {"mc_hako"},
+                   .talks = {Client2},
+                   .zooms = {1},
+                   .asides = {kHerself, kTheGirl, kTheCat}},
         .epilogue = {.host = 2, .client2 = 3},
     };
   }

@@ -1,11 +1,21 @@
 // Stage 47, the roof under a broken sky. The cat rolls three dice and asks what lies underneath each; then
 // she chooses her road.
+#include <algorithm>
+
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
+constexpr int DICE_MAX = 3;
+
+/// The box's face shows the die of the round that the quiz has reached.
+void showRound(rt::Clip& box) {
+  const int round = std::min(pro().NEKO06_DICE + 1, DICE_MAX);
+  for (int number = 1; number <= DICE_MAX; ++number)
+    box.clip(numbered("mc_round#", number)).setVisible(number == round);
+}
 
 class STAGE_NEKO06 : public STAGE_BASE {
  public:
@@ -32,12 +42,18 @@ class STAGE_NEKO06 : public STAGE_BASE {
     };
   }
 
-  /// The box behind the close-up opens with the one in it.
+  /// The box behind the close-up opens with the one in it, and shows the same round.
   bool play_loop() override {
     const bool open = pro().openedHako[kBox];
     hako_.clip("mc_close").setVisible(!open);
     hako_.clip("mc_open").setVisible(open);
+    showRound(hako_.clip("mc_close"));
     return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().NEKO06_DICE = 0;
+    STAGE_BASE::remove();
   }
 
  private:
@@ -49,6 +65,11 @@ RT_CLIP_CLASS(STAGE_NEKO06);
 class KAKUDAI_NEKO06_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    showRound(*closeMC);
+    return KAKUDAI_BASE::play_loop();
+  }
 
   void hakoOpen() override {
     KAKUDAI_BASE::hakoOpen();
@@ -87,7 +108,7 @@ class KAKUDAI_NEKO06_2 : public KAKUDAI_BASE {
 
  private:
   enum class State { STAT_PLAY = 1, STAT_ANSER = 2 };
-  static constexpr int DICE_MAX = 3, TAP_BUTTON = 1, TAP_NUMBER = 2;
+  static constexpr int TAP_BUTTON = 1, TAP_NUMBER = 2;
   static constexpr std::array<int, DICE_MAX> anserVec{4, 1, 3};
 
   void showDie() {
@@ -110,6 +131,7 @@ class KAKUDAI_NEKO06_2 : public KAKUDAI_BASE {
     if (verdict_.reached("ANIM_MID") && !std::exchange(sounded_, true))
       playSE(right_ ? "SE_CORRECT" : "SE_MISS_LOW");
     if (!verdict_.reached("ANIM_END")) return;
+    if (right_) pro().NEKO06_DICE = diceNo_;
     if (right_ && ++diceNo_ > DICE_MAX) {
       dial_.setInputEnabled(false);
       confirm_.setInputEnabled(false);

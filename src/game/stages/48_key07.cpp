@@ -5,6 +5,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+
 class STAGE_KEY07 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -16,6 +18,28 @@ class STAGE_KEY07 : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 3},
     };
   }
+
+  /// The box behind the close-up opens with the one in it.
+  bool play_loop() override {
+    const bool open = pro().openedHako[kBox];
+    hako_.clip("mc_close").setVisible(!open);
+    hako_.clip("mc_open").setVisible(open);
+    return STAGE_BASE::play_loop();
+  }
+
+  /// The letter is only read. Held out to either of them, or let go anywhere else, it is turned away.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kLetter || !inPuzzle()) return;
+    if (droppedOn(findClip("mc_client1HitArea"), obj)) return aside(kToHim);
+    if (droppedOn(asideHitAreas[kHer], obj)) return aside(kToHer);
+    aside(kForReading);
+  }
+
+ private:
+  static constexpr int kLetter = 1;
+  enum Aside { kHer = 1, kToHim = 2, kToHer = 3, kForReading = 4 };
+
+  rt::Clip& hako_ = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_KEY07);
 
@@ -34,6 +58,7 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   void hakoOpen() override {
     drawer_.hide();
     KAKUDAI_BASE::hakoOpen();
+    pro().openedHako.set(kBox);
   }
 
  private:

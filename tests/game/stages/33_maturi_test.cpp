@@ -1,5 +1,7 @@
 // The goldfish stall under clicks too quick for a script: a press and its release within one frame.
+#include "game/stages/33_maturi/Pond.h"
 #include "runtime/App.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "support/GameTest.h"
 
@@ -26,6 +28,27 @@ class GoldfishTest : public GameTest {
 TEST_F(GoldfishTest, AQuickClickScoopsWhereItFalls) {
   clickOnAFish();
   play("expect-sound SE_KINGYO_TURI\n expect-text 19 mc_counter");
+}
+
+// Once lifted, the paper covers every fish that it missed, and the catch lies on it.
+TEST_F(GoldfishTest, OnlyTheCatchIsSeenOnTheLiftedScoop) {
+  for (const bool catching : {false, true}) {
+    if (catching) {
+      clickOnAFish();
+    } else {
+      play("tap 60,720\n wait 1");
+    }
+    rt::DisplayObject& poi = *drive::Target("mc_poi").find().at(0);
+    const int poiAt = poi.parent()->childIndex(poi);
+    int caught = 0;
+    for (rt::DisplayObject* shown : drive::Target("GIMMIC_MATURI").find()) {
+      const auto& fish = dynamic_cast<const GIMMIC_MATURI&>(*shown);
+      caught += fish.onStop();
+      EXPECT_EQ(fish.parent()->childIndex(fish) > poiAt, fish.onStop());
+    }
+    EXPECT_EQ(caught > 0, catching);
+    play("wait 24");
+  }
 }
 
 TEST_F(GoldfishTest, AReleaseInTheStepOfTheVerdictIsNoScoop) {

@@ -1,5 +1,7 @@
 // The shooting gallery. The names of the five prizes hide in the lines of a song; shot in that order, they
 // bring down the tin box, which the goldfish stall's key opens.
+#include <algorithm>
+
 #include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 #include "game/stages/33_maturi/StallBlackout.h"
@@ -65,6 +67,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   void gimmicReset() override {
     shots.clear();
     for (rt::Clip* cork : corks) cork->gotoAndStop(1);
+    for (rt::Clip* mark : hitMarks) mark->hide();
   }
 
  private:
@@ -73,6 +76,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   enum Prize { kDrum = 1, kCat = 2, kBox = 3, kTop = 4, kBear = 5 };
   enum Talk { kMissed = 3, kWon = 4, kWelcome = 7, kLocked = 8 };
   static constexpr int BUTTON_NUM = 5, TAP_HAKO = 9, kKey = 1;
+  static constexpr double kMarkSpacing = 22;
 
   GIMMIC_MATURI_3& prize(int no) const { return *prizes.at(no - 1); }
 
@@ -107,7 +111,17 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
     prize(no).onMove();
     if (shots.size() == BUTTON_NUM) return;
     corks[shots.size()]->gotoAndPlay(1);
+    markHit(no);
     shots.push_back(no);
+  }
+
+  /// The cork of the shot lies under the prize it hit, beside those that hit it before.
+  void markHit(int no) {
+    const auto before = static_cast<int>(std::ranges::count(shots, no));
+    const int side = before % 2 == 1 ? 1 : -1;  // the first in the middle, then right and left by turns
+    rt::Clip& mark = *hitMarks[shots.size()];
+    mark.setX(prize(no).x() + side * ((before + 1) / 2) * kMarkSpacing);
+    mark.show();
   }
 
   void judge() {
@@ -124,6 +138,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   }
 
   void hakoDisp() {
+    for (rt::Clip* mark : hitMarks) mark->hide();
     showBox(false);
     swipeItemHitAreaView(1);
     itemSwipeHitAreas.setInput(1, false);  // it still takes the key, and lets taps through to the box
@@ -134,6 +149,7 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   const std::vector<GIMMIC_MATURI_3*> prizes =
       numberedChildren<GIMMIC_MATURI_3>(*this, "mc_button#", BUTTON_NUM);
   const std::vector<rt::Clip*> corks = numberedChildren(clip("mc_count"), "mc_bullet#", BUTTON_NUM);
+  const std::vector<rt::Clip*> hitMarks = numberedChildren(*this, "mc_hit#", BUTTON_NUM);
   StallBlackout black{clip("mc_black")};
 
   State sceneState = STAT_PLAY;

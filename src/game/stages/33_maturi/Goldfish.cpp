@@ -137,7 +137,9 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   /// True if the game is over.
   bool clearCheck() {
     if (tapNum < NUM_MAX && fishGetNum < FISH_MAX) return false;
-    talkAndWait(fishGetNum >= CLEAR_FISH_NUM ? kWon : kLost);
+    const bool won = fishGetNum >= CLEAR_FISH_NUM;
+    if (won) pro().MATURI_KEY_WON = 1;
+    talkAndWait(won ? kWon : kLost);
     return true;
   }
 
@@ -163,6 +165,11 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
       ++fishGetNum;
     }
     showCount();
+    // Out of the water the paper covers the fish that swim under it, and what it caught lies on it.
+    raiseScoop();
+    for (auto* fish : fishes) {
+      if (fish->onStop() && fish->visible()) pond.setChildIndex(*fish, pond.childIndex(counter) - 1);
+    }
     if (fishGetNum > before) showCatch();
   }
 

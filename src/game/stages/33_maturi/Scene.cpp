@@ -1,5 +1,7 @@
 // Stage 33, the shrine on the night of the festival. The goldfish stall gives a key, and the shooting gallery
 // the box that it opens; they can be played in either order.
+#include <algorithm>
+
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -12,7 +14,7 @@ class STAGE_MATURI : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}, .asides = {1, 2}},
+        .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}, .asides = {1, 2, 3}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
   }
@@ -31,16 +33,26 @@ class STAGE_MATURI : public STAGE_BASE {
     return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
 
+  /// The boy speaks only of the stalls that are still to be won, and once both are, of the box.
+  int gateTalk(Character /*client*/, int talk) override {
+    const bool key = pro().MATURI_KEY_WON, box = pro().MATURI_PRIZE_FALLEN;
+    if (key && box) return kBothWon;
+    if (key) return kOnTheSong;
+    if (box) return kOnTheFish;
+    return std::min(talk, kOnTheSong);
+  }
+
   void remove() override {
     Pro& flags = pro();
     flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
     flags.MATURI_CLEAR_FLG = flags.MATURI_CLEAR = flags.MATURI_SYATEKI_CLEAR = 0;
-    flags.MATURI_PRIZE_FALLEN = 0;
+    flags.MATURI_PRIZE_FALLEN = flags.MATURI_KEY_WON = 0;
     STAGE_BASE::remove();
   }
 
  private:
   static constexpr int kKey = 1, kGallery = 2;
+  static constexpr int kOnTheFish = 2, kOnTheSong = 3, kBothWon = 4;
 
   rt::Clip& prizeBox = clip("mc_prizeBox");
 };
