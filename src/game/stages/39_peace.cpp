@@ -69,7 +69,8 @@ class STAGE_PEACE : public STAGE_BASE {
     showSeal();
     showBoxes();
     // Each shadow has a word while its light throws it.
-    for (const auto& [no, light] : {std::pair{kFish, &stageLight}, {kCat, &deskLight}, {kButterfly, &curtainLight}})
+    for (const auto& [no, light] :
+         {std::pair{kFish, &stageLight}, {kCat, &deskLight}, {kButterfly, &curtainLight}})
       tovra::setVisible(asideHitAreas[no], inPuzzle() && darkObj.visible() && light->visible());
     for (LockFace& face : scissorsFaces) face.show(p.PEACE_SCISSORS_CODE);
     for (LockFace& face : presentFaces) face.show(p.PEACE_PRESENT_CODE);

@@ -158,7 +158,8 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
     if (powered()) return;
     if (!cleanEnough()) {
       // The first stroke that leaves mud behind, each time the panel is looked at, says that all must go.
-      if (std::exchange(wiped, false) && !std::exchange(toldNotAllOff, true)) notifyParentTalkFlg = kNotAllOff;
+      if (std::exchange(wiped, false) && !std::exchange(toldNotAllOff, true))
+        notifyParentTalkFlg = kNotAllOff;
       return;
     }
     pro().HAND_STAT = Pro::HAND_STAT_LIGHT;
