@@ -27,7 +27,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook},
-                   .asides = {1, 2}},
+                   .asides = {1, 2, 3}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hisEmptyBox"}, .kakera = true},
     };
   }

@@ -6,8 +6,8 @@ namespace tovra {
 namespace {
 
 enum Item { kCracker = 1, kKnife = 2, kDish = 3, kFlags = 4 };
-enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2, kDishTooSoon = 3 };
-enum View { kKnifeCase = 3, kCake = 6 };
+enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2, kDishTooSoon = 3, kWholeCake = 4, kCutCake = 5 };
+enum View { kPresent = 1, kKnifeCase = 3, kCake = 6 };
 
 class STAGE_BIRTHDAY : public STAGE_BASE {
  public:
@@ -81,8 +81,11 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     cakeCutMC.hide();
   }
 
-  /// The table shows what its views have seen happen: the knife's case open, and the cake cut.
+  /// The table shows what its views have seen happen: the knife's case open, the cake cut, the present open.
   void showOpened() {
+    const bool presentOpen = pro().openedHako[kPresent];
+    hakoMC.clip("mc_shut").setVisible(!presentOpen);
+    hakoMC.clip("mc_opened").setVisible(presentOpen);
     const bool caseOpen = pro().openedHako[kKnifeCase];
     knifeMC.clip("mc_shut").setVisible(!caseOpen);
     knifeMC.clip("mc_opened").setVisible(caseOpen);
@@ -98,6 +101,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     kakudaiHitAreas.each([tappable](int, rt::Clip& area) { area.setInputEnabled(tappable); });
   }
 
+  rt::Clip& hakoMC = clip("mc_hako");
   rt::Clip& dishMC = clip("mc_dish");
   rt::Clip& knifeMC = clip("mc_knife");      ///< the knife's case
   rt::Clip& cakeCutMC = clip("mc_cakeCut");  ///< the cake at rest once it is cut
@@ -107,6 +111,18 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   bool plated = false;  ///< the plate went on the cake, which is turned out
 };
 RT_CLIP_CLASS(STAGE_BIRTHDAY);
+
+/// The present, which holds the fragment. The table shows it open once its lid lifts.
+class KAKUDAI_BIRTHDAY_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().openedHako.set(kPresent);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_1);
 
 TOVRA_DIAL(GIMMIC_BIRTHDAY_1, "BIRTHDAY_A_", 0, 11);
 
@@ -169,7 +185,16 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    for (rt::Clip* cake : {closeMC, openMC}) onTap(*cake, [this] { tapped = true; });
+  }
+
   bool play_loop() override {
+    // A tap on the cake says what it waits for: the knife while whole, the plate once cut.
+    if (std::exchange(tapped, false) && !isItemUse(kDish)) {
+      notifyParentTalkFlg = openMC->visible() ? kCutCake : kWholeCake;
+    }
     if (std::exchange(pro().BIRTHDAY_CAKE_CUT, 0)) {
       notifyParentClearFlg = notifyParentNotClearFlg = 1;
       playSE("SE_KNIFE_CUT");
@@ -209,6 +234,7 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
   static constexpr int kNoZoomArea = 2;
 
   rt::Clip& coverMC = clip("mc_dish");
+  bool tapped = false;
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_6);
 
@@ -227,7 +253,9 @@ class ITEM_BIRTHDAY_1 : public ITEM_BASE {
     if (!std::exchange(tapped, false) || itemState == STAT_OPEN) return;
     itemState = static_cast<State>(static_cast<int>(itemState) + 1);
     showLook();
-    if (itemState == STAT_PLAY) {
+    if (itemState == STAT_LONG) {
+      playSE("SE_OPEN_HIMO");
+    } else if (itemState == STAT_PLAY) {
       playingMC.gotoAndPlay(1);
       playSE("SE_CRACKER");
     } else if (itemState == STAT_OPEN) {

@@ -112,9 +112,14 @@ int glassOn(const KAKUDAI_TEAR_2& lock, int dial);
 /// The shed. The windows of its lock show the glasses that the lock's dials show.
 class KAKUDAI_TEAR_1 : public InnerBox {
  public:
-  explicit KAKUDAI_TEAR_1(const rt::Layout& layout) : InnerBox(layout) { hasigo.hide(); }
+  explicit KAKUDAI_TEAR_1(const rt::Layout& layout) : InnerBox(layout) {
+    hasigo.hide();
+    onTap(festivalBox, [this] { festivalBoxTapped = true; });
+  }
 
   bool play_loop() override {
+    festivalBox.setVisible(openMC->visible());
+    if (std::exchange(festivalBoxTapped, false)) notifyParentTalkFlg = kFestivalBoxTalk;
     for (int dial = 1; dial <= kDials; ++dial) {
       const int glass = std::max(1, shedLock ? glassOn(*shedLock, dial) : 1);
       if (glass == shown[dial - 1]) continue;
@@ -138,8 +143,11 @@ class KAKUDAI_TEAR_1 : public InnerBox {
   }
 
   static constexpr int kDials = 4;
+  static constexpr int kFestivalBoxTalk = 4;
 
   rt::Clip& hasigo = clip("mc_hasigo");
+  rt::Clip& festivalBox = clip("mc_festivalBoxHitArea");  ///< the box of festival things on the shed's shelf
+  bool festivalBoxTapped = false;
   const std::vector<rt::Clip*> windows = numberedChildren(*closeMC, "mc_window#", kDials);
   std::array<int, kDials> shown{};
 };

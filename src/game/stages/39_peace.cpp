@@ -9,7 +9,7 @@ namespace {
 enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4, kLampSwitches = 5 };
 enum Item { kCapped = 1, kBare = 2 };
 enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
-enum Aside { kHerself = 1, kInBed = 2, kDrawers = 3 };
+enum Aside { kHerself = 1, kInBed = 2, kDrawers = 3, kFish = 4, kCat = 5, kButterfly = 6 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
 
@@ -68,6 +68,10 @@ class STAGE_PEACE : public STAGE_BASE {
       lamp->setVisible(deskLight.visible());
     showSeal();
     showBoxes();
+    // Each shadow has a word while its light throws it.
+    for (const auto& [no, light] :
+         {std::pair{kFish, &stageLight}, {kCat, &deskLight}, {kButterfly, &curtainLight}})
+      tovra::setVisible(asideHitAreas[no], inPuzzle() && darkObj.visible() && light->visible());
     for (LockFace& face : scissorsFaces) face.show(p.PEACE_SCISSORS_CODE);
     for (LockFace& face : presentFaces) face.show(p.PEACE_PRESENT_CODE);
     if (std::exchange(lampTapped, false)) notifyParentTalkFlg = kLampSwitches;

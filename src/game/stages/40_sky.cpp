@@ -32,7 +32,20 @@ enum HostTalk {
   kKeepTheBook = 9,
   kLowerTheLine = 10
 };
-enum Aside { kHerself = 1, kAtTheDrain = 2, kSheetOnTheClerk = 3, kTicketOnTheClerk = 4, kTagOnTheClerk = 5 };
+enum Aside {
+  kHerself = 1,
+  kAtTheDrain = 2,
+  kSheetOnTheClerk = 3,
+  kTicketOnTheClerk = 4,
+  kTagOnTheClerk = 5,
+  kAfterAdvice = 6,
+  kTagFished = 7,
+  kTagGivenBack = 8,
+  kBooth = 9,
+  kPlate = 10
+};
+/// A note that a close-up or an item view leaves for the scene to show at its foot.
+int noteFromAView = 0;
 enum View { kWindowView = 1, kPosterView = 2 };
 
 /// The locks as their dials were left, on the boxes.
@@ -78,6 +91,7 @@ class STAGE_SKY : public STAGE_BASE {
 
   /// The gentleman has nothing new to say until there is a ticket.
   int gateTalk(Character client, int talk) override {
+    if (client == Client2) adviceHeard_ = true;
     return client == Client2 && talk == 2 && !itemGetKeyFlg ? 1 : talk;
   }
 
@@ -107,6 +121,7 @@ class STAGE_SKY : public STAGE_BASE {
       return false;
     }
     swipeItemHitAreaHide(kFishingLine);
+    tagFished_ = true;
     shineHintHide();
     notifyParentItemGetFlg = kFishingLine;
     pro().SKY_SWIPE_FLG = 1;
@@ -124,10 +139,16 @@ class STAGE_SKY : public STAGE_BASE {
     starBox_.clip("mc_close").setVisible(!pro().SKY_STAR_BOX);
     toolBoxFace_.show(pro().SKY_TOOL_CODE);
     starBoxFace_.show(pro().SKY_STAR_CODE);
+    // The pair at the drain, as things stand: before the gentleman's advice, after it, and with the tag out.
+    tovra::setVisible(asideHitAreas[kAtTheDrain], inPuzzle() && !adviceHeard_ && !tagFished_);
+    tovra::setVisible(asideHitAreas[kAfterAdvice], inPuzzle() && adviceHeard_ && !tagFished_);
+    tovra::setVisible(asideHitAreas[kTagFished], inPuzzle() && tagFished_);
+    if (const int note = std::exchange(noteFromAView, 0)) aside(note);
     return STAGE_BASE::play_loop();
   }
 
   void remove() override {
+    noteFromAView = 0;
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
     pro().SKY_TOOL_CODE = {0, 0, 0};
@@ -140,6 +161,8 @@ class STAGE_SKY : public STAGE_BASE {
   rt::Clip& starBox_ = clip("mc_hako");
   LockFace toolBoxFace_ = toolBoxFace(toolBox_.clip("mc_close").clip("mc_kagi"));
   LockFace starBoxFace_ = starBoxFace(starBox_.clip("mc_close"));
+  bool adviceHeard_ = false;  ///< the gentleman has told how the tag is fished out
+  bool tagFished_ = false;
 };
 RT_CLIP_CLASS(STAGE_SKY);
 
@@ -151,6 +174,10 @@ class KAKUDAI_SKY_1 : public FindView {
   void checkPrearrangedItems() override {
     FindView::checkPrearrangedItems();
     onTap(clip("mc_bell"), [this] { rung_ = true; });
+    // The clerk, the fare chart and the plate have a word.
+    for (const auto* booth : {"mc_clerkHitArea", "mc_fareHitArea"})
+      onTap(clip(booth), [] { noteFromAView = kBooth; });
+    onTap(clip("mc_plateHitArea"), [] { noteFromAView = kPlate; });
   }
 
   bool play_loop() override {
@@ -165,6 +192,7 @@ class KAKUDAI_SKY_1 : public FindView {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!FindView::isHitTestItem(itemNo, obj)) return false;
     coin_.show();
+    playSE("SE_COIN_IN");
     return true;
   }
 
@@ -424,14 +452,18 @@ class HoldingItem : public ITEM_BASE {
     }
     notifyParentItemUseFlg = own_;
     notifyParentItemGetFlg = held_;
+    noteFromAView = handedOverNote_;
   }
 
  protected:
-  HoldingItem(const rt::Layout& layout, Item own, Item held) : ITEM_BASE(layout), own_(own), held_(held) {}
+  /// `handedOverNote` is the note that says where the item went when it is used up, or 0.
+  HoldingItem(const rt::Layout& layout, Item own, Item held, int handedOverNote = 0)
+      : ITEM_BASE(layout), own_(own), held_(held), handedOverNote_(handedOverNote) {}
   virtual bool isHolding() const { return true; }
 
  private:
   Item own_, held_;
+  int handedOverNote_;
   bool tapped_ = false;
 };
 
@@ -452,7 +484,8 @@ RT_CLIP_CLASS(ITEM_SKY_5);
 
 class ITEM_SKY_6 : public HoldingItem {
  public:
-  explicit ITEM_SKY_6(const rt::Layout& layout) : HoldingItem(layout, kNameTag, kCoin) {}
+  /// The coin comes off the tag, and the tag goes back to the girl it belongs to.
+  explicit ITEM_SKY_6(const rt::Layout& layout) : HoldingItem(layout, kNameTag, kCoin, kTagGivenBack) {}
 };
 RT_CLIP_CLASS(ITEM_SKY_6);
 

@@ -10,7 +10,7 @@ namespace tovra {
 namespace {
 
 enum Item { kCloth = 1, kFortune = 2 };
-enum Talk { kDoorsOpen = 2, kDirty = 4 };
+enum Talk { kDoorsOpen = 2, kDirty = 4, kNotAllOff = 6 };
 
 bool powered() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
@@ -138,16 +138,30 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
+  void dispReset() override {
+    KAKUDAI_BASE::dispReset();
+    toldNotAllOff = false;
+  }
+
   void isDownItem(int itemNo, double posX, double posY) override {
     if (itemNo == kCloth) oldDrawPoint = stampCorner({posX, posY});
+    wiped = false;
   }
 
   void isMoveItem(int itemNo, double posX, double posY) override {
-    if (itemNo == kCloth && kakudaiStainMC.hitTestPoint({posX, posY})) wipeTo(stampCorner({posX, posY}));
+    if (itemNo != kCloth || !kakudaiStainMC.hitTestPoint({posX, posY})) return;
+    wipeTo(stampCorner({posX, posY}));
+    wiped = true;
   }
 
   void isUpItem(int /*itemNo*/, double /*posX*/, double /*posY*/) override {
-    if (powered() || !cleanEnough()) return;
+    if (powered()) return;
+    if (!cleanEnough()) {
+      // The first stroke that leaves mud behind, each time the panel is looked at, says that all must go.
+      if (std::exchange(wiped, false) && !std::exchange(toldNotAllOff, true))
+        notifyParentTalkFlg = kNotAllOff;
+      return;
+    }
     pro().HAND_STAT = Pro::HAND_STAT_LIGHT;
     notifyParentClearFlg = notifyParentNotClearFlg = 1;
   }
@@ -186,6 +200,8 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
   const std::shared_ptr<const rt::BitmapData> yubiBmd = gameBmp("BMP_YUBI")->toPixels();
   rt::Point oldDrawPoint;
   bool tapped = false;
+  bool wiped = false;          ///< the stroke under way has rubbed the panel
+  bool toldNotAllOff = false;  ///< since the panel was last brought into view
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_3);
 

@@ -9,8 +9,8 @@ namespace tovra {
 namespace {
 
 enum Item { kCloth = 1, kFortune = 2 };
-/// Her word on the cloth put on the fortune.
-constexpr int kNotByRubbing = 5;
+/// Her words on the cloth put on the fortune, and on its heart touched in the item view before it is warm.
+constexpr int kNotByRubbing = 5, kNotHere = 7;
 
 /// The close-up of the fortune's heart, once it is made.
 const rt::DisplayObject* warmingView = nullptr;
@@ -173,12 +173,16 @@ class ITEM_HAND_2 : public ITEM_BASE {
     ITEM_BASE::checkAllSetMC();
     spread(false);
     for (rt::Clip* side : {&omote, &naka}) onTap(*side, [this] { tapped = true; });
+    onTap(heart, [this] { heartTapped = true; });
   }
 
   /// The inside shows the result as soon as there is one, also if it was left spread out before.
   void play_loop() override {
+    if (std::exchange(heartTapped, false)) notifyParentTalkFlg = kNotHere;
     if (std::exchange(tapped, false)) spread(omote.visible());
     itemMC->clip("mc_ao").setVisible(naka.visible() && pro().HAND_URANAI_FLG);
+    // Until it is warm, the heart is warmed in its close-up only; here it says so.
+    heart.setVisible(naka.visible() && !pro().HAND_URANAI_FLG);
   }
 
  private:
@@ -190,7 +194,9 @@ class ITEM_HAND_2 : public ITEM_BASE {
 
   rt::Clip& omote = clip("mc_Item").clip("mc_omote");
   rt::Clip& naka = clip("mc_Item").clip("mc_naka");
+  rt::Clip& heart = clip("mc_Item").clip("mc_heartHitArea");
   bool tapped = false;
+  bool heartTapped = false;
 };
 RT_CLIP_CLASS(ITEM_HAND_2);
 
