@@ -214,8 +214,9 @@ class Pro {
   int PARTING_AIRCON_FLG = 0;  ///< the air conditioner has given up its item
   Boxes PARTING_HAKO_STATE = PARTING_HAKO_MIN;
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
-  int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
+  int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied, 3 its vase on his desk
   int PARTING_POEM_FLG = 0;    ///< the notice over the haiku has been turned up
+  int PARTING_WORD_FLG = 0;    ///< the misted window has been seen close up
   /// What the dials of the key box's lock show.
   std::array<int, 4> PARTING_LOCK_CODE{1, 1, 1, 1};
 
