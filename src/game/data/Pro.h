@@ -215,16 +215,18 @@ class Pro {
   int PARTING_AIRCON_FLG = 0;  ///< the air conditioner has given up its item
   Boxes PARTING_HAKO_STATE = PARTING_HAKO_MIN;
   int PARTING_BUTTON_FLG = 0;  ///< the part is on the key box
-  int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied
+  int PARTING_KEYBOX = 0;      ///< the key box: 1 open, 2 open and emptied, 3 its vase on his desk
   int PARTING_POEM_FLG = 0;    ///< the notice over the haiku has been turned up
+  int PARTING_WORD_FLG = 0;    ///< the misted window has been seen close up
   /// What the dials of the key box's lock show.
   std::array<int, 4> PARTING_LOCK_CODE{1, 1, 1, 1};
 
   // 45 LIE
-  int LIE_HAKO1 = 0;  ///< the box of the board: 1 open, 2 open and emptied
-  int LIE_PATH = 0;   ///< the lamps of the way that opened it, lamp n in bit n
-  int LIE_HAKO2 = 0;  ///< the dark box has opened
-  int LIE_SLOT = 0;   ///< the slot of its lock: 1 uncovered, 2 with the plate in
+  int LIE_HAKO1 = 0;        ///< the box of the board: 1 open, 2 open and emptied
+  int LIE_PATH = 0;         ///< the lamps of the way that opened it, lamp n in bit n
+  int LIE_HAKO2 = 0;        ///< the dark box has opened
+  int LIE_SLOT = 0;         ///< the slot of its lock: 1 uncovered, 2 with the plate in
+  double LIE_PLATE_X = 16;  ///< where the plate in the slot was slid to, as it stands at first
   /// What the dials of the dark box's lock show.
   std::array<int, 3> LIE_LOCK_CODE{0, 0, 0};
 

@@ -9,8 +9,10 @@ namespace tovra {
 namespace {
 
 enum Item { ITEM_DENCHI = 1, ITEM_REMOCON = 2, ITEM_LIGHT = 3 };
-enum HostTalk { kTelevisionOff = 1, kBatteryNoWay = 2 };
-constexpr int kTelevision = 3;  ///< its zoom view
+enum HostTalk { kTelevisionOff = 1, kBatteryNoWay = 2, kLightTooBig = 3 };
+enum Zoom { kTelevision = 3, kLightView = 4 };
+enum Aside { kLobby = 1, kLightBack = 2, kBatteryFirst = 3 };
+enum BoyTalk { kBatteryHint = 2, kTelevisionOnTalk = 3 };
 
 class STAGE_OUT : public STAGE_BASE {
  public:
@@ -27,7 +29,7 @@ class STAGE_OUT : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 4},
                    .items = {ITEM_REMOCON},
-                   .asides = {1}},
+                   .asides = {kLobby}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 1,
@@ -36,14 +38,26 @@ class STAGE_OUT : public STAGE_BASE {
     };
   }
 
+  void checkAllSetMC() override {
+    STAGE_BASE::checkAllSetMC();
+    itemGetKeyNo = ITEM_DENCHI;
+  }
+
   bool play_loop() override {
     if (std::exchange(pro().OUT_DISPLAY_FLG, 0)) clip("mc_display").show();
+    if (itemGetKeyFlg && !lightBack) returnLight();
     return STAGE_BASE::play_loop();
   }
 
-  /// The remote, let go over the television, opens the television's view, which takes it.
+  /// The remote, let go over the television, opens the television's view, which takes it. Anything else
+  /// there has her say what the television needs; the light, held up to its empty bracket, waits for its
+  /// battery to come out first.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == ITEM_REMOCON) openZoomForDrop(kTelevision, obj);
+    if (itemNo == ITEM_REMOCON && openZoomForDrop(kTelevision, obj)) return false;
+    if (!inPuzzle()) return false;
+    const int under = zoomAreaUnder(obj);
+    if (under == kTelevision) notifyParentTalkFlg = kTelevisionOff;
+    if (under == kLightView && itemNo == ITEM_LIGHT) aside(kBatteryFirst);
     return false;
   }
 
@@ -57,6 +71,26 @@ class STAGE_OUT : public STAGE_BASE {
     STAGE_BASE::onItemGet(itemNo);
     clip("mc_remocon").hide();
   }
+
+  /// The boy's hint on the battery has had its day once the television is on.
+  int gateTalk(Character client, int talk) override {
+    if (client != Client1) return talk;
+    const bool on = clip("mc_display").visible();
+    if (on && talk == kBatteryHint) return kTelevisionOnTalk;
+    return !on && talk == kTelevisionOnTalk ? kBatteryHint : talk;
+  }
+
+  /// Once its battery is out, the light goes back on the wall, as the boy said; its bracket then has only a
+  /// word.
+  void returnLight() {
+    lightBack = true;
+    clip("mc_item3Lying").show();
+    kakudaiHitAreaHide(kLightView);
+    asideHitAreas.setVisible(kLightBack, true);
+    aside(kLightBack);
+  }
+
+  bool lightBack = false;
 };
 RT_CLIP_CLASS(STAGE_OUT);
 
@@ -192,8 +226,12 @@ class ITEM_OUT_2 : public ITEM_BASE {
   }
 
   /// Only the battery has a drop area, under the open lid. Let go over the front or the shut lid, it has her
-  /// say where it goes.
+  /// say where it goes; the whole light has her say that only its battery fits.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == ITEM_LIGHT) {
+      if (droppedOn(itemSwipeHitAreas[ITEM_DENCHI], obj)) notifyParentTalkFlg = kLightTooBig;
+      return false;
+    }
     if (!uraMCs.visible() || !futaOpenMC.visible()) {
       if (itemNo == ITEM_DENCHI && droppedOn(itemSwipeHitAreas[itemNo], obj)) {
         notifyParentTalkFlg = kBatteryNoWay;

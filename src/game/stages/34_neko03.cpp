@@ -170,7 +170,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     keyPlace = next;
   }
 
-  /// A key that cannot go on trembles where it is, without a sound, and shows a cross for a second.
+  /// A key that cannot go on trembles where it is, without a sound, and shows a cross for two seconds.
   void refuse(rt::Clip& key) {
     trembling = &key;
     trembleFrom = key.x();
@@ -180,7 +180,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
 
   void tremble() {
     static constexpr std::array<double, 12> kShake{6, -6, 5, -5, 4, -4, 3, -3, 2, -2, 1, 0};
-    static constexpr size_t kStuckFrames = 24;
+    static constexpr size_t kStuckFrames = 48;
     if (!trembling) return;
     if (trembleStep < kShake.size()) trembling->setX(trembleFrom + kShake[trembleStep]);
     if (++trembleStep == kStuckFrames) settle();

@@ -20,11 +20,19 @@ enum HostTalk {
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kVaseTalk = 1, kWindTalk = 2;
+constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
 
 /// The key box's lock, with or without its second button, as its dials were left.
 LockFace keyBoxFace(const rt::Clip& lock) { return {lock, "BMP_PARTING_STR_#", {1, 1, 1, 1}}; }
+
+/// Over its drums, a lock asks for the window's letters, which it names once the window has been seen misted.
+void showWord(const rt::Clip& lock) {
+  const bool seen = pro().PARTING_WORD_FLG;
+  tovra::setVisible(lock.findClip("mc_word"), seen);
+  tovra::setVisible(lock.findClip("mc_unknown"), !seen);
+}
 
 class STAGE_PARTING : public STAGE_BASE {
  public:
@@ -93,6 +101,7 @@ class STAGE_PARTING : public STAGE_BASE {
     pro().PARTING_AIR_CON = Pro::PARTING_AIR_COOL;
     pro().PARTING_HAKO_STATE = Pro::PARTING_HAKO_MIN;
     pro().PARTING_AIRCON_FLG = pro().PARTING_BUTTON_FLG = pro().PARTING_KEYBOX = pro().PARTING_POEM_FLG = 0;
+    pro().PARTING_WORD_FLG = 0;
     pro().PARTING_LOCK_CODE = {1, 1, 1, 1};
     STAGE_BASE::remove();
   }
@@ -127,6 +136,10 @@ class STAGE_PARTING : public STAGE_BASE {
     opened.setVisible(p.PARTING_KEYBOX != 0);
     opened.clip("mc_vase").setVisible(p.PARTING_KEYBOX == 1);
     for (LockFace& face : keyBoxFaces) face.show(p.PARTING_LOCK_CODE);
+    for (const char* look : {"mc_noKey", "mc_yesKey"}) showWord(shut.clip(look));
+    const bool onDesk = p.PARTING_KEYBOX == kVaseOnDesk;
+    clip("mc_deskFlower").setVisible(!onDesk);
+    clip("mc_deskVase").setVisible(onDesk);
   }
 
   /// Nothing else may be started while the sparkle falls.
@@ -253,6 +266,7 @@ class KAKUDAI_PARTING_3 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     notifyParentClearFlg = notifyParentNonClearSEFlg = 1;
+    pro().PARTING_KEYBOX = kVaseOnDesk;
     return true;
   }
 };
@@ -270,13 +284,18 @@ class KAKUDAI_PARTING_4 : public InnerBox {
 
   bool play_loop() override {
     for (LockFace& face : lockFaces) face.show(pro().PARTING_LOCK_CODE);
+    for (const char* look : {"mc_noKey", "mc_yesKey"}) showWord(closeMC->clip(look));
     return InnerBox::play_loop();
   }
 
-  /// The part, let go over the lock that lacks it, opens the lock's close-up, which takes it.
+  /// The part, let go over the lock that lacks it, opens the lock's close-up, where she says to try it on
+  /// the socket from there.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (InnerBox::isHitTestItem(itemNo, obj)) return true;
-    if (itemNo == kPart && !pro().PARTING_BUTTON_FLG && droppedOn(&lock, obj)) dispKakudai(kLockView);
+    if (itemNo == kPart && !pro().PARTING_BUTTON_FLG && droppedOn(&lock, obj)) {
+      dispKakudai(kLockView);
+      notifyParentTalkFlg = kComeCloser;
+    }
     return false;
   }
 
@@ -323,6 +342,11 @@ class KAKUDAI_PARTING_5 : public DialLock {
     onTap(socket, [this] { notifyParentTalkFlg = kNoButton; });
   }
 
+  bool play_loop() override {
+    showWord(*this);
+    return DialLock::play_loop();
+  }
+
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!DialLock::isHitTestItem(itemNo, obj)) return false;
     playSE("SE_KATI_PEACE");
@@ -346,6 +370,7 @@ class KAKUDAI_PARTING_6 : public KAKUDAI_BASE {
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
     showBox(heating());
+    if (heating()) pro().PARTING_WORD_FLG = 1;
   }
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_6);

@@ -10,8 +10,17 @@
 namespace tovra {
 namespace {
 
-constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kComeCloser = 4, kLamps = 25;
-constexpr int kInTheGarden = 1, kBoardTalk = 3;
+constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
+constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kBoardTalk = 3;
+constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
+enum HostTalk {
+  kNothingToSlide = 1,
+  kPlatePlaced = 2,
+  kLidShut = 3,
+  kComeCloser = 4,
+  kStamps = 5,
+  kBundle = 6
+};
 
 /// The dark box's lock, seen on the box: its lid or its slot, and its dials, as its close-up left them.
 class DarkBoxFront {
@@ -22,7 +31,9 @@ class DarkBoxFront {
     const Pro& p = pro();
     front_.clip("mc_lid").setVisible(p.LIE_SLOT == 0);
     front_.clip("mc_slot").setVisible(p.LIE_SLOT != 0);
-    front_.clip("mc_slot").clip("mc_plate").setVisible(p.LIE_SLOT == 2);
+    rt::Clip& plate = front_.clip("mc_slot").clip("mc_plate");
+    plate.setVisible(p.LIE_SLOT == 2);
+    plate.setX(p.LIE_PLATE_X);
     dials_.show(p.LIE_LOCK_CODE);
   }
 
@@ -44,7 +55,7 @@ class STAGE_LIE : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kInTheGarden}},
+                   .asides = {kInTheGarden, kHisMother, kFountain}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
@@ -77,6 +88,7 @@ class STAGE_LIE : public STAGE_BASE {
   void remove() override {
     pro().LIE_HAKO1 = pro().LIE_PATH = pro().LIE_HAKO2 = pro().LIE_SLOT = 0;
     pro().LIE_LOCK_CODE = {0, 0, 0};
+    pro().LIE_PLATE_X = kPlateAtFirst;
     STAGE_BASE::remove();
   }
 
@@ -89,6 +101,13 @@ RT_CLIP_CLASS(STAGE_LIE);
 class KAKUDAI_LIE_1 : public InnerBox {
  public:
   using InnerBox::InnerBox;
+
+  /// The letters that hang in the shut box, and those tied up below them, have her say what they show.
+  void checkPrearrangedItems() override {
+    InnerBox::checkPrearrangedItems();
+    onTap(closeMC->clip("mc_stampsArea"), [this] { notifyParentTalkFlg = kStamps; });
+    onTap(closeMC->clip("mc_bundleArea"), [this] { notifyParentTalkFlg = kBundle; });
+  }
 
   /// The open box shows the way that the player lit.
   void hakoOpen() override {
@@ -187,7 +206,8 @@ RT_CLIP_CLASS(KAKUDAI_LIE_2);
 
 TOVRA_DIAL(GIMMIC_LIE_1, "LIE_", 0, 9);
 
-/// The dark box. The board, let go over its lock, opens the lock's close-up, which takes it.
+/// The dark box. The board, let go over its lock, opens the lock's close-up, which takes it once its lid is
+/// off; she says so at once.
 class KAKUDAI_LIE_3 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
@@ -195,7 +215,10 @@ class KAKUDAI_LIE_3 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
     const rt::Clip& lock = clip("mc_kakudai4HitArea");
-    if (itemNo == kBoard && lock.visible() && droppedOn(&lock, obj)) dispKakudai(kLockPanel);
+    if (itemNo == kBoard && lock.visible() && droppedOn(&lock, obj)) {
+      dispKakudai(kLockPanel);
+      notifyParentTalkFlg = pro().LIE_SLOT == 0 ? kLidShut : kComeCloser;
+    }
     return false;
   }
 
@@ -237,6 +260,7 @@ class KAKUDAI_LIE_4 : public DialLock {
   bool play_loop() override {
     act(std::exchange(tap, TAP_NONE));
     blind.setX(std::clamp(blind.x() + moveFlg, MOVE_LIMIT_L, MOVE_LIMIT_R));
+    pro().LIE_PLATE_X = blind.x();
     return DialLock::play_loop();
   }
 
@@ -265,9 +289,8 @@ class KAKUDAI_LIE_4 : public DialLock {
  private:
   enum class Tap { TAP_NONE = 0, TAP_L = 4, TAP_R = 5, TAP_FUTA = 6, TAP_BUTTON_OFF = 9 };
   using enum Tap;
-  enum HostTalk { kNothingToSlide = 1, kPlatePlaced = 2, kLidShut = 3 };
   static constexpr int MOVE_L = -6, MOVE_R = 6, kPlate = 1;
-  static constexpr double MOVE_LIMIT_L = -66, MOVE_LIMIT_R = 66, DEF_BLIND_X = 16;
+  static constexpr double MOVE_LIMIT_L = -66, MOVE_LIMIT_R = 66, DEF_BLIND_X = kPlateAtFirst;
 
   void onSolved() override {
     DialLock::onSolved();

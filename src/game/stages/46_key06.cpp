@@ -8,7 +8,8 @@
 namespace tovra {
 namespace {
 
-constexpr int kPin = 2, kShelf = 1, kComeCloser = 4;
+constexpr int kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
+constexpr int kLetterRead = 2;  ///< of the box's state: the letter in it has been opened
 enum Aside { kBed = 1, kWindow = 2 };
 
 /// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
@@ -35,6 +36,7 @@ class STAGE_KEY06 : public STAGE_BASE {
     hako.clip("mc_boxShut").setVisible(!p.KEY06_BOX_FLG);
     showPin(hako.clip("mc_boxShut").clip("mc_boxPin"), hako.clip("mc_boxShut").clip("mc_chart"));
     hako.clip("mc_boxOpen").setVisible(p.KEY06_BOX_FLG);
+    hako.clip("mc_boxOpen").clip("mc_letter").setVisible(p.KEY06_BOX_FLG != kLetterRead);
     return STAGE_BASE::play_loop();
   }
 
@@ -69,7 +71,18 @@ class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
     clip("mc_pin").setVisible(pro().KEY06_PIN_FLG && !open);
     clip("mc_boxShut").setVisible(!open);
     clip("mc_boxOpen").setVisible(open);
+    clip("mc_boxOpen").clip("mc_letter").setVisible(pro().KEY06_BOX_FLG != kLetterRead);
     clip("mc_book").setVisible(!pro().KEY06_BOOK_FLG);
+  }
+
+  /// The pin, let go on the box's chart, opens the box's close-up, and she says to go closer still.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kPin && clip("mc_boxShut").visible() && droppedOn(&clip("mc_boxShut"), obj)) {
+      dispKakudai(kBoxView);
+      notifyParentTalkFlg = kComeCloser;
+    }
+    return false;
   }
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_1);
@@ -149,6 +162,17 @@ class KAKUDAI_KEY06_3 : public InnerBox {
     pro().KEY06_BOX_FLG = 1;
   }
 
+  /// The pin, let go on the chart, opens the chart's close-up, which takes it.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (InnerBox::isHitTestItem(itemNo, obj)) return true;
+    const rt::Clip& chart = clip("mc_kakudai4HitArea");
+    if (itemNo == kPin && chart.visible() && droppedOn(&chart, obj)) {
+      dispKakudai(kChartView);
+      notifyParentTalkFlg = kComeCloser;
+    }
+    return false;
+  }
+
  private:
   static constexpr int TAP_LETTER = 1, ANSER_LETTER_NO = 3;
 
@@ -156,6 +180,7 @@ class KAKUDAI_KEY06_3 : public InnerBox {
     letter_.play_loop();
     if (!letter_.gimmicCheck(ANSER_LETTER_NO)) return;
     letter_.setInputEnabled(false);
+    pro().KEY06_BOX_FLG = kLetterRead;
     notifyParentClearEffectStartFlg = 1;
     kakeraDispCheck();
   }
@@ -201,7 +226,8 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   }
 
  private:
-  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99, kHolesTalk = 5;
+  static constexpr int HITAREA_NUM = 26, ANSER_HITAREA_NO = 2, TAP_BUTTON = 99, kHolesTalk = 5,
+                       kWrongHole = 6;
   /// Where the point of the pin lies in its item picture, from the picture's centre.
   static constexpr rt::Point kTip{-18, 37};
 
@@ -209,11 +235,13 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
 
   bool isOn(const rt::Clip& spot) const { return pin_.x() == spot.x() && pin_.y() == spot.y(); }
 
+  /// A hole that is not the one has her say so, and how to try another.
   void movePin(const rt::Clip& to) {
     pin_.setPosition(to.x(), to.y());
     pro().KEY06_PIN_AT = pin_.position();
     choice_.hide();
     playSE("SE_PIN_PUSH");
+    if (!isOn(hole(ANSER_HITAREA_NO))) notifyParentTalkFlg = kWrongHole;
   }
 
   void solve() {
