@@ -1,6 +1,8 @@
 #include "game/pop/SwitchPop.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "game/data/SaveDataManager.h"
 #include "game/pop/SwitchButton.h"
@@ -14,6 +16,8 @@ constexpr int kButtonShowFrame = 2;
 /// The frames of the unlock animation in which the opened padlock fades.
 constexpr int kKeyFadeFirst = 60;
 constexpr int kKeyFadeLast = 70;
+/// Half a second at 24 frames a second.
+constexpr int kChoiceRestFrames = 12;
 
 }  // namespace
 
@@ -62,6 +66,16 @@ void SwitchPop::setButtonsEnabled(bool enabled) {
   for (rt::Clip* choice : buttonMC) choice->setInputEnabled(enabled);
 }
 
+void SwitchPop::takeTapsSoon(std::vector<rt::Clip*> choices) {
+  resting_ = std::move(choices);
+  restFrames_ = kChoiceRestFrames;
+}
+
+void SwitchPop::stepRest() {
+  if (restFrames_ == 0 || --restFrames_ > 0) return;
+  for (rt::Clip* choice : std::exchange(resting_, {})) choice->setInputEnabled(true);
+}
+
 void SwitchPop::play_loop() {
   switch (sceneState) {
     case SceneState::STAT_START:
@@ -71,6 +85,7 @@ void SwitchPop::play_loop() {
     case SceneState::STAT_DERAY:
       stepCurtain();
       if (bunkiState == Bunki::STAT_LAST) stepUnlock();
+      stepRest();
       stepChoice();
       break;
     case SceneState::STAT_TEXT:
@@ -105,11 +120,11 @@ void SwitchPop::stepAppearing() {
 
   sceneState = SceneState::STAT_DERAY;
   if (bunkiState == Bunki::STAT_NEKO06) {
-    setButtonsEnabled(true);
+    takeTapsSoon(buttonMC);
   } else if (trueRouteOpen()) {
     face(BUTTON_TRUE).startUnlock();
   } else {
-    button(BUTTON_NORMAL).setInputEnabled(true);
+    takeTapsSoon({&button(BUTTON_NORMAL)});
   }
 }
 
@@ -123,7 +138,7 @@ void SwitchPop::stepUnlock() {
   const int frame = padlocked.currentFrame();
   if (frame >= kKeyFadeFirst && frame <= kKeyFadeLast) padlocked.keyAlphaDis();
   if (label == "KEY_HIDE") padlocked.keyHide();
-  if (label == "ANIM_END") setButtonsEnabled(true);
+  if (label == "ANIM_END" && resting_.empty() && !buttonMC.front()->inputEnabled()) takeTapsSoon(buttonMC);
 }
 
 void SwitchPop::stepChoice() {

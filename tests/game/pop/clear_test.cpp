@@ -102,6 +102,17 @@ TEST_F(ClearPopTest, EachRouteOfStage47IsAnsweredAfterTheOthersHaveLeft) {
   }
 }
 
+TEST_F(ClearPopTest, TheChoicesRestBeforeATapPicksARoute) {
+  auto& pop = host<SwitchPop>("SwitchPop", Pro::STAGE_SWITCH_NO);
+  const rt::Clip& last = pop.clip("mc_switchPop").clip("mc_NEKO06").clip("mc_button3");
+  framesUntil([&] { return last.reached("DISP_END"); });
+  play("tap mc_button3@0,0\n wait 30");  // meant for the line before
+  EXPECT_EQ(pro().SWITCH_SELECT_NO, 0);
+  play("tap mc_button3");
+  framesUntil([&] { return pro().SWITCH_SELECT_NO != 0; });
+  EXPECT_EQ(pro().SWITCH_SELECT_NO, SwitchPop::BUTTON_BAD);
+}
+
 TEST_F(ClearPopTest, TheTrueRouteNeedsAllNineFragmentsSeenOnTheMap) {
   for (const int stageNo : Pro::KAKERA_STAGES) {
     progress().changedStageStat(stageNo, Tables::STEP_CLEAR_TAIKI);
