@@ -6,6 +6,7 @@
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
+#include "game/stages/14_game/Machine.h"
 #include "game/toolkit/MyMove.h"
 #include "runtime/App.h"
 
@@ -80,6 +81,7 @@ class KAKUDAI_GAME_3 : public KAKUDAI_BASE {
 
   void gimmicReset() override {
     for (Roller& roller : rollers) roller.restOn(0);
+    showOnBox();
   }
 
  private:
@@ -92,10 +94,14 @@ class KAKUDAI_GAME_3 : public KAKUDAI_BASE {
     const double rise = tapPosY - event.stage.y;
     if (std::abs(rise) < kShortestSwipe || rt::app().uptime() - tapTime > kSlowestSwipeMs) return;
     roller.turn(rise > 0 ? 1 : -1);
+    showOnBox();
     moveFlg = true;
     notifyParentCloseFlg = 1;
     playSE("SE_DIAL");
   }
+
+  /// The box in the drawer shows what the rollers were turned to.
+  void showOnBox() { std::ranges::transform(rollers, cabinet.reels.begin(), &Roller::value); }
 
   const std::vector<rt::Clip*> swipeAreas = numberedChildren(*this, "mc_dial#HitArea", DIAL_KETA);
   rt::Clip& openedSign = clip("mc_opened");

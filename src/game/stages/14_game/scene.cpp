@@ -1,5 +1,8 @@
 // Stage 14, the ward after lights-out. The score for winning the maze, read from the opposite bed, opens the
 // box in the bottom drawer.
+#include <algorithm>
+
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/stages/14_game/Machine.h"
 
@@ -15,7 +18,7 @@ void showMachine(rt::Clip& holder) {
 
 class STAGE_GAME : public STAGE_BASE {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  explicit STAGE_GAME(const rt::Layout& layout) : STAGE_BASE(layout) { cabinet = {}; }
 
   Phases phases() const override {
     return {
@@ -30,14 +33,28 @@ class STAGE_GAME : public STAGE_BASE {
     };
   }
 
+  /// The machine and the cabinet seen from afar follow their close-ups, also while those are open.
   bool play_loop() override {
     showMachine(gameObj);
+    topOut.setVisible(cabinet.topOut);
+    bottomOut.setVisible(cabinet.bottomOut);
     return STAGE_BASE::play_loop();
+  }
+
+ protected:
+  /// Once the score shows, the children speak of it instead of the score to come.
+  int gateTalk(Character /*client*/, int talk) override {
+    const bool won = pro().openedHako[kMachineView];
+    if (won && talk == kScoreToCome) return kScoreShown;
+    return !won && talk == kScoreShown ? kScoreToCome : talk;
   }
 
  private:
   enum { kHer = 1, kHim = 2 };
+  static constexpr int kScoreToCome = 3, kScoreShown = 4;  ///< the children's talks about the score
   rt::Clip& gameObj = clip("mc_obj1");
+  rt::Clip& topOut = clip("mc_topOut");
+  rt::Clip& bottomOut = clip("mc_bottomOut");
 };
 RT_CLIP_CLASS(STAGE_GAME);
 
@@ -65,15 +82,20 @@ class KAKUDAI_GAME_2 : public KAKUDAI_BASE {
     onTap(btmHitArea, [this] { buttonFlg = TAP_BTM_OPEN; });
     onTap(*closeMC, [this] { buttonFlg = TAP_BTM_CLOSE; });
     onTap(coveredTin, [this] { notifyParentTalkFlg = kTopInTheWay; });
+    // What lies in the top drawer is looked at; the rest of the drawer shuts it.
+    onTap(drawingArea, [this] { notifyParentTalkFlg = kHerDrawing; });
+    onTap(batteriesArea, [this] { notifyParentTalkFlg = kBatteries; });
   }
 
   bool play_loop() override {
     if (const int tapped = std::exchange(buttonFlg, 0)) {
-      bool& drawerOut = tapped == TAP_TOP_OPEN || tapped == TAP_TOP_CLOSE ? topOut : bottomOut;
+      bool& drawerOut =
+          tapped == TAP_TOP_OPEN || tapped == TAP_TOP_CLOSE ? cabinet.topOut : cabinet.bottomOut;
       drawerOut = tapped == TAP_TOP_OPEN || tapped == TAP_BTM_OPEN;
       playSE(drawerOut ? "SE_HIKIDASI_O" : "SE_HIKIDASI_C");
       showDrawers();
     }
+    reels.show(shownReels());
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -85,22 +107,38 @@ class KAKUDAI_GAME_2 : public KAKUDAI_BASE {
  private:
   enum { TAP_TOP_OPEN = 1, TAP_TOP_CLOSE = 2, TAP_BTM_OPEN = 3, TAP_BTM_CLOSE = 4 };
   static constexpr int kLockView = 3;
-  static constexpr int kTopInTheWay = 1;  ///< her talk: the top drawer keeps her hand from the box
+  enum {
+    kTopInTheWay = 1,  ///< her talks: the top drawer keeps her hand from the box,
+    kHerDrawing = 2,   ///< the drawing in the top drawer,
+    kBatteries = 3,    ///< and the batteries beside it
+  };
 
   void showDrawers() {
+    const auto [topOut, bottomOut, _] = cabinet;
     topMC.setVisible(topOut);
     topHitArea.setVisible(!topOut);
+    drawingArea.setVisible(topOut);
+    batteriesArea.setVisible(topOut);
     closeMC->setVisible(bottomOut);
     btmHitArea.setVisible(!bottomOut);
     kakudaiHitAreas.setActive(kLockView, bottomOut && !topOut);
     coveredTin.setVisible(bottomOut && topOut);
   }
 
+  /// The box's reels show digits; the rollers' second 0 is a 0.
+  static std::array<int, 4> shownReels() {
+    std::array<int, 4> digits{};
+    std::ranges::transform(cabinet.reels, digits.begin(), [](int value) { return value % 10; });
+    return digits;
+  }
+
   rt::Clip& topMC = clip("mc_top");
   rt::Clip& topHitArea = clip("mc_topHitArea");
   rt::Clip& btmHitArea = clip("mc_bottomHitArea");
   rt::Clip& coveredTin = clip("mc_coveredTinHitArea");  ///< the box, while the top drawer hangs over it
-  bool topOut = false, bottomOut = false;
+  rt::Clip& drawingArea = clip("mc_drawingHitArea");
+  rt::Clip& batteriesArea = clip("mc_batteriesHitArea");
+  LockFace reels{closeMC->clip("mc_lockUnset"), "BMP_GAMEREEL_#", {0, 0, 0, 0}};
 };
 RT_CLIP_CLASS(KAKUDAI_GAME_2);
 
