@@ -73,7 +73,7 @@ class KAKUDAI_WORD_1 : public KAKUDAI_BASE {
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
-    noteOnTheLock(itemNo, notifyParentTalkFlg);
+    if (dropsAllowed()) noteOnTheLock(itemNo, notifyParentTalkFlg);
     return false;
   }
 
@@ -94,7 +94,7 @@ class KAKUDAI_WORD_2 : public DialLock {
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (DialLock::isHitTestItem(itemNo, obj)) return true;
-    noteOnTheLock(itemNo, notifyParentTalkFlg);
+    if (dropsAllowed()) noteOnTheLock(itemNo, notifyParentTalkFlg);
     return false;
   }
 };
