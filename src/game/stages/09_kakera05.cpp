@@ -7,7 +7,6 @@
 namespace tovra {
 namespace {
 
-
 /// A tile, with a picture on its front and the picture's word on its back.
 class GIMMIC_KAKERA05 : public GIMMIC_BASE {
  public:
@@ -29,7 +28,6 @@ class GIMMIC_KAKERA05 : public GIMMIC_BASE {
   rt::Clip& uraMC = clip("mc_ura");
 };
 RT_CLIP_CLASS(GIMMIC_KAKERA05);
-
 
 class KAKUDAI_KAKERA05_2;
 /// The tiles' close-up, once it is made.
