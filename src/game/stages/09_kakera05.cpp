@@ -7,22 +7,6 @@
 namespace tovra {
 namespace {
 
-class STAGE_KAKERA05 : public FragmentStage {
- public:
-  using FragmentStage::FragmentStage;
-  std::string_view placeSound() const override { return "SE_FOUNTAIN"; }
-
-  /// The box on the bench stays open once the fragment has been taken from it.
-  Phases phases() const override {
-    Phases table = FragmentStage::phases();
-    table.story.props = {"mc_boxShut"};
-    table.puzzle.props.push_back("mc_boxShut");
-    table.epilogue.props = {"mc_boxOpen"};
-    return table;
-  }
-};
-RT_CLIP_CLASS(STAGE_KAKERA05);
-
 /// A tile, with a picture on its front and the picture's word on its back.
 class GIMMIC_KAKERA05 : public GIMMIC_BASE {
  public:
@@ -79,6 +63,34 @@ class KAKUDAI_KAKERA05_2 : public OrderedButtons {
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA05_2);
 
+/// The lock on the front of a box, in the close-up or in the garden: its six tiles and places show those of
+/// the tiles' close-up as they stand.
+class BoxLock {
+ public:
+  explicit BoxLock(const rt::Clip& holder) : holder_(holder) {}
+
+  void setUp() const {
+    for (int number = 1; number <= kTileCount; ++number) tile(number).noInit(number);
+  }
+
+  void show() const {
+    if (!tileLock) return;
+    const std::vector<int>& presses = tileLock->presses();
+    for (int number = 1; number <= kTileCount; ++number)
+      tile(number).turnOver(std::ranges::count(presses, number) > 0);
+    lightLamps(holder_, presses);
+  }
+
+ private:
+  static constexpr int kTileCount = 6;
+
+  GIMMIC_KAKERA05& tile(int number) const {
+    return holder_.child<GIMMIC_KAKERA05>(numbered("mc_tile#", number));
+  }
+
+  const rt::Clip& holder_;
+};
+
 /// The box. Its lock shows the tiles and places as the close-up holds them.
 class KAKUDAI_KAKERA05_1 : public FragmentBox {
  public:
@@ -86,25 +98,49 @@ class KAKUDAI_KAKERA05_1 : public FragmentBox {
 
   void checkPrearrangedItems() override {
     FragmentBox::checkPrearrangedItems();
-    for (int number = 1; number <= kTileCount; ++number) tile(number).noInit(number);
+    lock_.setUp();
   }
 
   bool play_loop() override {
-    if (tileLock) {
-      const std::vector<int>& presses = tileLock->presses();
-      for (int number = 1; number <= kTileCount; ++number)
-        tile(number).turnOver(std::ranges::count(presses, number) > 0);
-      lightLamps(*this, presses);
-    }
+    lock_.show();
     return FragmentBox::play_loop();
   }
 
  private:
-  static constexpr int kTileCount = 6;
-
-  GIMMIC_KAKERA05& tile(int number) const { return child<GIMMIC_KAKERA05>(numbered("mc_tile#", number)); }
+  BoxLock lock_{*this};
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA05_1);
+
+class STAGE_KAKERA05 : public FragmentStage {
+ public:
+  using FragmentStage::FragmentStage;
+  std::string_view placeSound() const override { return "SE_FOUNTAIN"; }
+
+  /// The box on the bench stays open once the fragment has been taken from it.
+  Phases phases() const override {
+    Phases table = FragmentStage::phases();
+    table.story.props = {"mc_boxShut"};
+    table.puzzle.props.push_back("mc_boxShut");
+    table.epilogue.props = {"mc_boxOpen"};
+    return table;
+  }
+
+  void checkAllSetMC() override {
+    FragmentStage::checkAllSetMC();
+    for (const BoxLock& lock : locks_) lock.setUp();
+  }
+
+  /// The boxes on the bench show the lock as its close-up does.
+  bool play_loop() override {
+    for (const BoxLock& lock : locks_) lock.show();
+    return FragmentStage::play_loop();
+  }
+
+ private:
+  const std::array<BoxLock, 3> locks_{BoxLock(clip("mc_boxShut")), BoxLock(clip("mc_boxOpen")),
+                                      BoxLock(clip("mc_client2_1"))};
+};
+RT_CLIP_CLASS(STAGE_KAKERA05);
 
 }  // namespace
 }  // namespace tovra

@@ -25,7 +25,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
                    .asides = {kLookingRound, 3, 4, 5, 6, kCrayons}},  // and the fallen cranes
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
 

@@ -11,9 +11,23 @@ std::array<int, 4> wordCode{};
 
 LockFace wordFace(const rt::Clip& lock) { return {lock, "BMP_WORDSTR_#", {0, 0, 0, 0}}; }
 
+constexpr int kStickyNote = 1;
+/// The sticky note has been taken from the notebook.
+bool noteTaken = false;
+
+/// The note is read against the notebook, not put on the lock: let go on the lock or its box, it is
+/// turned away with her word.
+void noteOnTheLock(int itemNo, int& talk) {
+  constexpr int kNotForTheLock = 1;
+  if (itemNo == kStickyNote) talk = kNotForTheLock;
+}
+
 class STAGE_WORD : public STAGE_BASE {
  public:
-  explicit STAGE_WORD(const rt::Layout& layout) : STAGE_BASE(layout) { wordCode = {}; }
+  explicit STAGE_WORD(const rt::Layout& layout) : STAGE_BASE(layout) {
+    wordCode = {};
+    noteTaken = false;
+  }
 
   Phases phases() const override {
     constexpr std::string_view kWater = "SE_FOUNTAIN";
@@ -26,7 +40,7 @@ class STAGE_WORD : public STAGE_BASE {
                    .ambience = kWater,
                    .talks = {Client2},
                    .zooms = {1, 3},
-                   .asides = {1}},
+                   .asides = {kLookingBack, kNoteInHand}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true, .ambience = kWater},
     };
   }
@@ -34,10 +48,15 @@ class STAGE_WORD : public STAGE_BASE {
   /// The box seen from afar follows the dials, also while their close-up is open over the garden.
   bool play_loop() override {
     farFace_.show(wordCode);
+    // The pair's note points to the notebook until the sticky note is in hand, and then to reading it.
+    tovra::setVisible(asideHitAreas[kLookingBack], inPuzzle() && !noteTaken);
+    tovra::setVisible(asideHitAreas[kNoteInHand], inPuzzle() && noteTaken);
     return STAGE_BASE::play_loop();
   }
 
  private:
+  enum Aside { kLookingBack = 1, kNoteInHand = 2 };
+
   LockFace farFace_ = wordFace(clip("mc_hako"));
 };
 RT_CLIP_CLASS(STAGE_WORD);
@@ -50,6 +69,12 @@ class KAKUDAI_WORD_1 : public KAKUDAI_BASE {
   bool play_loop() override {
     face_.show(wordCode);
     return KAKUDAI_BASE::play_loop();
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    if (dropsAllowed()) noteOnTheLock(itemNo, notifyParentTalkFlg);
+    return false;
   }
 
  private:
@@ -66,6 +91,12 @@ class KAKUDAI_WORD_2 : public DialLock {
                           .answer = {5, 1, 0, 8},
                           .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
                           .shows = wordCode}) {}
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (DialLock::isHitTestItem(itemNo, obj)) return true;
+    if (dropsAllowed()) noteOnTheLock(itemNo, notifyParentTalkFlg);
+    return false;
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_WORD_2);
 
@@ -99,12 +130,12 @@ class KAKUDAI_WORD_3 : public KAKUDAI_BASE {
   void onItemGet(int itemNo) override {
     KAKUDAI_BASE::onItemGet(itemNo);
     itemFlg = false;
+    noteTaken = true;
     itemMC.hide();
   }
 
  private:
   enum { TAP_CLOSE = 1, TAP_OPEN = 2 };  ///< which look was tapped
-  static constexpr int kStickyNote = 1;
 
   void showNotebook() {
     const bool noteShows = !closeFlg && itemFlg;

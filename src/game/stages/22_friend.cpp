@@ -27,7 +27,7 @@ class STAGE_FRIEND : public STAGE_BASE {
                    .props = {"mc_obj1"},
                    .talks = {Client2},
                    .zooms = {1, 2, 3},
-                   .asides = {1}},
+                   .asides = {kWatching, kFortuneDrawn}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -41,14 +41,29 @@ class STAGE_FRIEND : public STAGE_BASE {
     return false;
   }
 
-  /// The signboard only shows the way; the ball let go on it is sent to the stone box.
+  /// The signboard only shows the way, and the fortune is for reading; what is let go on the board or on
+  /// the two girls is sent where it belongs.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     const rt::Clip& board = clip("mc_kakudai2HitArea");
-    if (itemNo == kBall && board.visible() && droppedOn(&board, obj)) aside(kBoardShowsTheWay);
+    const rt::Clip& girls = clip("mc_client2HitArea");
+    const bool onBoard = board.visible() && droppedOn(&board, obj);
+    const bool onGirls = girls.visible() && droppedOn(&girls, obj);
+    if (itemNo == kBall && onBoard) aside(kBoardShowsTheWay);
+    if (itemNo == kBall && onGirls) aside(kBallToTheBox);
+    if (itemNo == kFortune && onBoard) aside(kTraceTheFortune);
+    if (itemNo == kFortune && onGirls) aside(kYourFortune);
   }
 
  private:
-  static constexpr int kStoneBox = 3, kBoardShowsTheWay = 2;
+  enum Aside {
+    kWatching = 1,
+    kBoardShowsTheWay = 2,
+    kFortuneDrawn = 3,
+    kBallToTheBox = 4,
+    kTraceTheFortune = 5,
+    kYourFortune = 6
+  };
+  static constexpr int kStoneBox = 3;
 
   rt::Clip& tubeStanding_ = clip("mc_obj1").clip("mc_tubeStanding");
   rt::Clip& tubeDown_ = clip("mc_obj1").clip("mc_tubeDown");
@@ -69,6 +84,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
   }
 
   bool pickedUp() const { return !standing_.visible(); }
+  bool drawn() const { return itemFlg; }
   bool stickOut() const { return stick_.visible(); }
 
   void checkPrearrangedItems() override {
@@ -147,6 +163,8 @@ class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
+    // Shut from the start: the room draws the box as this view shows it, before the view was ever opened.
+    showBox(false);
     for (int hole = 1; hole <= BALL_MAX; ++hole) {
       ball(hole).hide();
       onKeyedTap(*holes_[hole - 1], hole, [this, hole] { buttonFlg = hole; });
@@ -198,6 +216,10 @@ bool STAGE_FRIEND::play_loop() {
   chestShut_.setVisible(!open);
   chestOpen_.setVisible(open);
   chestBalls_.each([](int hole, rt::Clip& ball) { ball.setVisible(stoneBox && stoneBox->holdsBall(hole)); });
+  // The pair's note tells how to draw a fortune until one has been drawn.
+  const bool drawn = fortuneBox && fortuneBox->drawn();
+  tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !drawn);
+  tovra::setVisible(asideHitAreas[kFortuneDrawn], inPuzzle() && drawn);
   return STAGE_BASE::play_loop();
 }
 

@@ -30,15 +30,17 @@ class STAGE_SAKURA : public STAGE_BASE {
   Phases phases() const override {
     constexpr std::string_view fountain = "SE_FOUNTAIN";
     const std::vector<std::string_view> props{"mc_hako", "mc_nodate"};
+    std::vector<std::string_view> puzzleProps = props;
+    puzzleProps.push_back("mc_item2Lying");  // the petals on the rim, until they are taken
     return {
         .story = {.host = 1, .client1 = 1, .client2 = 1, .props = props, .ambience = fountain},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
-                   .props = props,
+                   .props = puzzleProps,
                    .ambience = fountain,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {1, 2}},
+                   .asides = {kWatching, kUmbrella, kBloomed}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -61,6 +63,9 @@ class STAGE_SAKURA : public STAGE_BASE {
     nodateMC.clip("mc_kettleOpen").setVisible(lidOff);
     showCupFrom(nodateMC.clip("mc_cup"));
     nodateMC.clip("mc_cup").setVisible(getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    // Her note speaks of the petals blooming until they have bloomed.
+    tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !teaMade());
+    tovra::setVisible(asideHitAreas[kBloomed], inPuzzle() && teaMade());
     return STAGE_BASE::play_loop();
   }
 
@@ -90,6 +95,7 @@ class STAGE_SAKURA : public STAGE_BASE {
 
  private:
   static constexpr int kTeaSet = 3;
+  enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3 };
   static constexpr int kBoyOnTheKnobs = 2, kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4;
 
   void remove() override {
@@ -97,7 +103,7 @@ class STAGE_SAKURA : public STAGE_BASE {
     STAGE_BASE::remove();
   }
 
-  rt::Clip& petalsMC = clip("mc_client2_2").clip("mc_item2Lying");
+  rt::Clip& petalsMC = clip("mc_item2Lying");
 
   rt::Clip& nodateMC = clip("mc_nodate");
 };
@@ -181,14 +187,20 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
     showContents();
   }
 
+  /// Only the petals and the hot water go in; anything else let go on the cup is turned away with her word.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
+      if (dropsAllowed() && itemNo != ITEM_SAKURA && itemNo != ITEM_OYU) notifyParentTalkFlg = kOnlyTea;
+      return false;
+    }
     if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
     showContents();
     return true;
   }
 
  private:
+  static constexpr int kOnlyTea = 2;
+
   void showContents() {
     closeMC->clip("mc_sakura").setVisible(isItemUse(ITEM_SAKURA));
     closeMC->clip("mc_oyu").setVisible(isItemUse(ITEM_OYU));
