@@ -24,4 +24,11 @@ Phases FragmentStage::phases() const {
   };
 }
 
+Phases FragmentStage::withFragmentBox(Phases table) {
+  table.story.props = {"mc_boxShut"};
+  table.puzzle.props.push_back("mc_boxShut");
+  table.epilogue.props = {"mc_boxOpen"};
+  return table;
+}
+
 }  // namespace tovra

@@ -12,6 +12,9 @@ class FragmentStage : public STAGE_BASE {
 
  protected:
   Phases phases() const override;
+  /// The phases of a scene whose box holds the fragment: `mc_boxShut` in the story and the puzzle, and
+  /// `mc_boxOpen` once the fragment has been taken from it.
+  static Phases withFragmentBox(Phases table);
   /// A looping sound that is heard in every phase.
   virtual std::string_view placeSound() const { return {}; }
 };

@@ -117,13 +117,7 @@ class STAGE_KAKERA05 : public FragmentStage {
   std::string_view placeSound() const override { return "SE_FOUNTAIN"; }
 
   /// The box on the bench stays open once the fragment has been taken from it.
-  Phases phases() const override {
-    Phases table = FragmentStage::phases();
-    table.story.props = {"mc_boxShut"};
-    table.puzzle.props.push_back("mc_boxShut");
-    table.epilogue.props = {"mc_boxOpen"};
-    return table;
-  }
+  Phases phases() const override { return withFragmentBox(FragmentStage::phases()); }
 
   void checkAllSetMC() override {
     FragmentStage::checkAllSetMC();

@@ -57,13 +57,7 @@ class STAGE_KAKERA04 : public FragmentStage {
  public:
   using FragmentStage::FragmentStage;
 
-  Phases phases() const override {
-    Phases table = FragmentStage::phases();
-    table.story.props = {"mc_boxShut"};
-    table.puzzle.props.push_back("mc_boxShut");
-    table.epilogue.props = {"mc_boxOpen"};
-    return table;
-  }
+  Phases phases() const override { return withFragmentBox(FragmentStage::phases()); }
 
   bool play_loop() override {
     if (leafLock) markPressed(lights_, leafLock->presses());
