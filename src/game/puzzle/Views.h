@@ -1,6 +1,7 @@
 // Zoom views and item views that many stages have. A clip becomes one by naming it in `as`.
 #pragma once
 
+#include "game/puzzle/Content.h"
 #include "game/puzzle/ITEM_BASE.h"
 #include "game/puzzle/KAKUDAI_BASE.h"
 
@@ -25,6 +26,20 @@ class FragmentBox : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
   void checkPrearrangedItems() override;
+};
+
+/// A view that takes no `refused` item: let go on it, that item starts host talk `talk`, which says where it
+/// goes or how it is used.
+template <class View, int refused, int talk>
+class SaysWhereItGoes : public View {
+ public:
+  using View::View;
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (View::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == refused && this->dropsAllowed() && droppedOn(this, obj)) this->notifyParentTalkFlg = talk;
+    return false;
+  }
 };
 
 /// An item that is only a picture.

@@ -36,20 +36,7 @@ RT_CLIP_CLASS(STAGE_PHOTO);
 
 /// A view of the box or its lock, which the memo, let go on it, does not go into: she says how it is read.
 template <class View>
-class RefusesMemo : public View {
- public:
-  using View::View;
-
-  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (View::isHitTestItem(itemNo, obj)) return true;
-    if (itemNo == kMemo && this->dropsAllowed() && droppedOn(this, obj))
-      this->notifyParentTalkFlg = kMemoIsRead;
-    return false;
-  }
-
- private:
-  static constexpr int kMemoIsRead = 1;
-};
+using RefusesMemo = SaysWhereItGoes<View, kMemo, 1>;
 
 enum Letter { STR_A = 1, STR_B, STR_E, STR_H, STR_O, STR_P, STR_T, STR_U };
 
@@ -79,11 +66,13 @@ std::array<const GIMMIC_PHOTO*, kWheelCount> turnedWheels{};
 
 /// The box. Its lock shows the letters that the wheels were left at in the close-up.
 class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
+  using Base = RefusesMemo<KAKUDAI_BASE>;
+
  public:
-  using RefusesMemo::RefusesMemo;
+  using Base::Base;
 
   void checkPrearrangedItems() override {
-    RefusesMemo::checkPrearrangedItems();
+    Base::checkPrearrangedItems();
     for (int number = 1; number <= kWheelCount; ++number) {
       wheel(number).setMyNumber(number);
       wheel(number).startInit();
@@ -91,14 +80,14 @@ class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
   }
 
   void dispReset() override {
-    RefusesMemo::dispReset();
+    Base::dispReset();
     showTurnedLetters();
   }
 
   /// Shown again straight from the solved lock, the box opens on the letters that solved it.
   void hakoOpen() override {
     showTurnedLetters();
-    RefusesMemo::hakoOpen();
+    Base::hakoOpen();
   }
 
  private:
@@ -117,10 +106,10 @@ RT_CLIP_CLASS(KAKUDAI_PHOTO_2);
 class KAKUDAI_PHOTO_3 : public RefusesMemo<DialLock> {
  public:
   explicit KAKUDAI_PHOTO_3(const rt::Layout& layout)
-      : RefusesMemo(layout, {.dials = kWheels,
-                             .answer = {STR_H, STR_O, STR_T, STR_O},
-                             .guard = Guard::AfterStep,
-                             .buttons = {"mc_gimmicButton_#"}}) {
+      : RefusesMemo<DialLock>(layout, {.dials = kWheels,
+                                       .answer = {STR_H, STR_O, STR_T, STR_O},
+                                       .guard = Guard::AfterStep,
+                                       .buttons = {"mc_gimmicButton_#"}}) {
     for (int number = 1; number <= kWheelCount; ++number) {
       GIMMIC_PHOTO& wheel = child<GIMMIC_PHOTO>(numbered(kWheels, number));
       wheel.setMyNumber(number);

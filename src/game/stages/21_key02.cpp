@@ -23,19 +23,7 @@ RT_CLIP_CLASS(STAGE_KEY02);
 
 /// A close-up of the box or its lock, which takes no item: the calendar let go on it is sent back to be read.
 template <class View>
-class ReadsCalendar : public View {
- public:
-  using View::View;
-
-  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (View::isHitTestItem(itemNo, obj)) return true;
-    if (itemNo == kCalendar && this->dropsAllowed()) this->notifyParentTalkFlg = kForReading;
-    return false;
-  }
-
- private:
-  static constexpr int kForReading = 1;
-};
+using ReadsCalendar = SaysWhereItGoes<View, kCalendar, 1>;
 
 using KAKUDAI_KEY02_1 = ReadsCalendar<KAKUDAI_BASE>;
 RT_CLIP_CLASS(KAKUDAI_KEY02_1);
@@ -45,9 +33,9 @@ TOVRA_DIAL(GIMMIC_KEY02, "KEY02", 0, 9);
 class KAKUDAI_KEY02_2 : public ReadsCalendar<DialLock> {
  public:
   explicit KAKUDAI_KEY02_2(const rt::Layout& layout)
-      : ReadsCalendar(layout, {.dials = "mc_number#",
-                               .answer = {9, 1, 1, 2, 7},
-                               .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"}}) {}
+      : ReadsCalendar<DialLock>(layout, {.dials = "mc_number#",
+                                         .answer = {9, 1, 1, 2, 7},
+                                         .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"}}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_KEY02_2);
 
