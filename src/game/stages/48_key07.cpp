@@ -104,7 +104,9 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   }
 
   void tellDrawer() {
-    pro().KEY07_DRAWER = !drawer_.visible() ? kDrawerIn : letter_.visible() ? kDrawerWithLetter : kDrawerEmpty;
+    pro().KEY07_DRAWER = !drawer_.visible()  ? kDrawerIn
+                         : letter_.visible() ? kDrawerWithLetter
+                                             : kDrawerEmpty;
   }
 
   rt::Clip& drawer_ = closeMC->clip("mc_hikidasi");
