@@ -239,6 +239,9 @@ class Pro {
   // 47 NEKO06
   int NEKO06_DICE = 0;  ///< the dice answered so far, for the box's face
 
+  // 48 KEY07
+  int KEY07_DRAWER = 0;  ///< the box's drawer: 0 in, 1 out with the letter, 2 out and empty
+
  private:
   Main& main_;
   std::string playedBGM_;

@@ -6,6 +6,11 @@ namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
+/// The drawer, as `Pro::KEY07_DRAWER` tells it to the scene.
+enum Drawer { kDrawerIn = 0, kDrawerWithLetter = 1, kDrawerEmpty = 2 };
+constexpr int kLetter = 1;
+/// Her word when the letter is put to the lock, or back into the drawer: it is for reading.
+enum LetterTalk { kNotAKey = 2, kKeepIt = 3 };
 
 class STAGE_KEY07 : public STAGE_BASE {
  public:
@@ -19,12 +24,21 @@ class STAGE_KEY07 : public STAGE_BASE {
     };
   }
 
-  /// The box behind the close-up opens with the one in it.
+  /// The box behind the close-up opens with the one in it, and shows its drawer as that one left it.
   bool play_loop() override {
     const bool open = pro().openedHako[kBox];
-    hako_.clip("mc_close").setVisible(!open);
+    rt::Clip& shut = hako_.clip("mc_close");
+    shut.setVisible(!open);
     hako_.clip("mc_open").setVisible(open);
+    rt::Clip& drawer = shut.clip("mc_hikidasi");
+    drawer.setVisible(pro().KEY07_DRAWER != kDrawerIn);
+    drawer.clip("mc_letter").setVisible(pro().KEY07_DRAWER == kDrawerWithLetter);
     return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().KEY07_DRAWER = kDrawerIn;
+    STAGE_BASE::remove();
   }
 
   /// The letter is only read. Held out to either of them, or let go anywhere else, it is turned away.
@@ -36,7 +50,6 @@ class STAGE_KEY07 : public STAGE_BASE {
   }
 
  private:
-  static constexpr int kLetter = 1;
   enum Aside { kHer = 1, kToHim = 2, kToHer = 3, kForReading = 4 };
 
   rt::Clip& hako_ = clip("mc_hako");
@@ -57,22 +70,43 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
 
   void hakoOpen() override {
     drawer_.hide();
+    pro().KEY07_DRAWER = kDrawerIn;
     KAKUDAI_BASE::hakoOpen();
     pro().openedHako.set(kBox);
   }
 
+  /// No part of the box takes the letter; she says so where it is put.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo != kLetter || !closeMC->visible()) return false;
+    if (drawer_.visible() && droppedOnOrUnder(&drawer_, obj)) {
+      notifyParentTalkFlg = kKeepIt;
+    } else if (droppedOnOrUnder(closeMC, obj)) {
+      notifyParentTalkFlg = kNotAKey;
+    }
+    return false;
+  }
+
  private:
-  static constexpr int TAP_HIKIDASI = 1, LETTER = 1;
+  static constexpr int TAP_HIKIDASI = 1;
 
   void slideDrawer(bool open) {
     drawer_.setVisible(open);
-    itemGetAreas.setActive(LETTER, open && letter_.visible());
+    itemGetAreas.setActive(kLetter, open && letter_.visible());
     playSE(open ? "SE_HIKIDASI_O" : "SE_HIKIDASI_C");
+    tellDrawer();
   }
 
   void onItemGet(int itemNo) override {
     KAKUDAI_BASE::onItemGet(itemNo);
     letter_.hide();
+    tellDrawer();
+  }
+
+  void tellDrawer() {
+    pro().KEY07_DRAWER = !drawer_.visible()  ? kDrawerIn
+                         : letter_.visible() ? kDrawerWithLetter
+                                             : kDrawerEmpty;
   }
 
   rt::Clip& drawer_ = closeMC->clip("mc_hikidasi");
@@ -89,6 +123,13 @@ class KAKUDAI_KEY07_2 : public DialLock {
                           .answer = {1, 7, 5, 4, 2},
                           .guard = Guard::AfterStep,
                           .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"}}) {}
+
+  /// The lock is set by its dials alone; the letter put to it gets her word.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (DialLock::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kLetter && droppedOnOrUnder(this, obj)) notifyParentTalkFlg = kNotAKey;
+    return false;
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_KEY07_2);
 
