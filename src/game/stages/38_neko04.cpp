@@ -1,7 +1,11 @@
 // Stage 38, the shrine in the rain. Blocks slide sideways and fall, until each row shows one band of the
 // postcard that she tore up.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
@@ -13,7 +17,53 @@ namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
-enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3 };
+enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3, kHerselfAfterMama = 4, kTheStrips = 5 };
+/// A note that the box's close-up leaves for the scene to show at its foot.
+int noteFromAView = 0;
+
+constexpr int kSide = 5;
+
+/// Rows count from 0 at the top, columns from 0 at the left.
+struct Place {
+  int row, column, width;
+};
+
+enum Colour { BUTTON_Y = 100, BUTTON_G = 101, BUTTON_B = 102, BUTTON_R = 103, BUTTON_N = 104 };
+
+struct BlockSetup {
+  std::string_view name;
+  Colour colour;
+  Place start;
+};
+
+constexpr BlockSetup kBlocks[] = {
+    {"mc_button_m_1", BUTTON_Y, {0, 0, 2}}, {"mc_button_s_1", BUTTON_G, {0, 2, 1}},
+    {"mc_button_s_2", BUTTON_B, {0, 3, 1}}, {"mc_button_s_3", BUTTON_R, {0, 4, 1}},
+    {"mc_button_s_4", BUTTON_B, {1, 1, 1}}, {"mc_button_l_1", BUTTON_Y, {1, 2, 3}},
+    {"mc_button_s_5", BUTTON_R, {2, 0, 1}}, {"mc_button_s_6", BUTTON_G, {2, 1, 1}},
+    {"mc_button_l_2", BUTTON_G, {2, 2, 3}}, {"mc_button_l_3", BUTTON_B, {3, 0, 3}},
+    {"mc_button_l_4", BUTTON_R, {4, 2, 3}},
+};
+
+using LockPlaces = std::array<Place, std::size(kBlocks)>;
+constexpr LockPlaces startPlaces() {
+  LockPlaces places{};
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = kBlocks[i].start;
+  return places;
+}
+/// Where the grid's view has left each block, in the order of `kBlocks`.
+LockPlaces lockNow = startPlaces();
+
+/// The lock drawn on the box, which is seen from further off than its grid: its blocks `mc_face_<id>`, named
+/// as the pieces are, stand where the grid has left them.
+void showLockNow(const rt::Clip& lock) {
+  static constexpr double kCellWidth = 90, kRowHeight = 66, kLeft = -225, kTop = -165;
+  for (std::size_t i = 0; i < lockNow.size(); ++i) {
+    const std::string_view id = kBlocks[i].name.substr(std::string_view("mc_button_").size());
+    lock.clip("mc_face_" + std::string(id))
+        .setPosition(kLeft + lockNow[i].column * kCellWidth, kTop + lockNow[i].row * kRowHeight);
+  }
+}
 
 class STAGE_NEKO04 : public STAGE_BASE {
  public:
@@ -26,28 +76,55 @@ class STAGE_NEKO04 : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client2},
                    .zooms = {1},
-                   .asides = {kHerself, kTheGirl, kTheCat}},
+                   .asides = {kHerself, kTheGirl, kTheCat, kHerselfAfterMama}},
         .epilogue = {.host = 2, .client2 = 3},
     };
   }
 
-  /// The box behind the close-up opens with the one in it.
+  /// The box behind the close-up opens with the one in it, and its lock shows the blocks as they stand.
   bool play_loop() override {
     const bool open = pro().openedHako[kBox];
     hakoMC.clip("mc_close").setVisible(!open);
     hakoMC.clip("mc_open").setVisible(open);
+    showLockNow(hakoMC.clip("mc_close").clip("mc_lock"));
+    // Once her mother has spoken, she no longer thinks of asking her.
+    tovra::setVisible(asideHitAreas[kHerself], inPuzzle() && !mamaHeard_);
+    tovra::setVisible(asideHitAreas[kHerselfAfterMama], inPuzzle() && mamaHeard_);
+    if (const int note = std::exchange(noteFromAView, 0)) aside(note);
     return STAGE_BASE::play_loop();
+  }
+
+  int gateTalk(Character client, int talk) override {
+    if (client == Client2) mamaHeard_ = true;
+    return talk;
+  }
+
+  void remove() override {
+    noteFromAView = 0;
+    lockNow = startPlaces();
+    STAGE_BASE::remove();
   }
 
  private:
   rt::Clip& hakoMC = clip("mc_hako");
+  bool mamaHeard_ = false;
 };
 RT_CLIP_CLASS(STAGE_NEKO04);
 
-/// The box. It tells the scene when its lock has given.
+/// The box. It tells the scene when its lock has given, and shows the lock's blocks where they stand.
 class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_stripsHitArea"), [] { noteFromAView = kTheStrips; });
+  }
+
+  bool play_loop() override {
+    showLockNow(clip("mc_close").clip("mc_lockUnset"));
+    return KAKUDAI_BASE::play_loop();
+  }
 
   void hakoOpen() override {
     KAKUDAI_BASE::hakoOpen();
@@ -56,7 +133,6 @@ class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO04_1);
 
-enum Colour { BUTTON_Y = 100, BUTTON_G = 101, BUTTON_B = 102, BUTTON_R = 103, BUTTON_N = 104 };
 enum class Direction { MOUSE_MOVE_L = 1, MOUSE_MOVE_R = 2 };
 using enum Direction;
 
@@ -118,27 +194,6 @@ struct GIMMIC_NEKO04_L : GIMMIC_NEKO04 {
 };
 RT_CLIP_CLASS(GIMMIC_NEKO04_L);
 
-constexpr int kSide = 5;
-
-/// Rows count from 0 at the top, columns from 0 at the left.
-struct Place {
-  int row, column, width;
-};
-
-struct BlockSetup {
-  std::string_view name;
-  Colour colour;
-  Place start;
-};
-
-constexpr BlockSetup kBlocks[] = {
-    {"mc_button_m_1", BUTTON_Y, {0, 0, 2}}, {"mc_button_s_1", BUTTON_G, {0, 2, 1}},
-    {"mc_button_s_2", BUTTON_B, {0, 3, 1}}, {"mc_button_s_3", BUTTON_R, {0, 4, 1}},
-    {"mc_button_s_4", BUTTON_B, {1, 1, 1}}, {"mc_button_l_1", BUTTON_Y, {1, 2, 3}},
-    {"mc_button_s_5", BUTTON_R, {2, 0, 1}}, {"mc_button_s_6", BUTTON_G, {2, 1, 1}},
-    {"mc_button_l_2", BUTTON_G, {2, 2, 3}}, {"mc_button_l_3", BUTTON_B, {3, 0, 3}},
-    {"mc_button_l_4", BUTTON_R, {4, 2, 3}},
-};
 /// The colour of each row.
 constexpr std::array<Colour, kSide> buttonColorListAnser = {BUTTON_N, BUTTON_Y, BUTTON_G, BUTTON_B, BUTTON_R};
 
@@ -147,8 +202,9 @@ class KAKUDAI_NEKO04_2 : public KAKUDAI_BASE {
  public:
   explicit KAKUDAI_NEKO04_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
     notifyParenResetButton = true;
-    for (const BlockSetup& setup : kBlocks)
-      blocks_.push_back({&child<GIMMIC_NEKO04>(setup.name), &setup, setup.start});
+    lockNow = startPlaces();
+    for (std::size_t i = 0; i < std::size(kBlocks); ++i)
+      blocks_.push_back({&child<GIMMIC_NEKO04>(kBlocks[i].name), &kBlocks[i], lockNow[i]});
   }
 
   void checkPrearrangedItems() override {
@@ -182,7 +238,7 @@ class KAKUDAI_NEKO04_2 : public KAKUDAI_BASE {
   struct Block {
     GIMMIC_NEKO04* piece;
     const BlockSetup* setup;
-    Place place;
+    Place& place;  ///< its entry in `lockNow`
   };
   struct Slide {
     Block* block;

@@ -1,6 +1,7 @@
 // Stage 33, the shrine on the night of the festival. The goldfish stall gives a key, and the shooting gallery
 // the box that it opens; they can be played in either order.
 #include <algorithm>
+#include <initializer_list>
 
 #include "game/puzzle/Stage.h"
 
@@ -14,21 +15,38 @@ class STAGE_MATURI : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle = {.client1 = 2, .client2 = 2, .talks = {Client1}, .zooms = {1, 2}, .asides = {1, 2, 3}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 2,
+                   .talks = {Client1},
+                   .zooms = {1, 2},
+                   .asides = {kGirl, kStoolByTheGallery, kHerself, kBoy, kStoolByTheFish}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
   }
 
   bool play_loop() override {
-    // From the epilogue on, the boy holds the tin.
-    prizeBox.setVisible(!pro().MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    // From the epilogue on, the boy holds the tin. Once the goldfish game is won, its fish are taken up.
+    const Pro& flags = pro();
+    prizeBox.setVisible(!flags.MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    fishStall.setVisible(!flags.MATURI_KEY_WON);
+    emptyFishStall.setVisible(flags.MATURI_KEY_WON);
+    // The girl eyes the next stall until both are won.
+    const bool bothWon = flags.MATURI_KEY_WON && flags.MATURI_PRIZE_FALLEN;
+    tovra::setVisible(asideHitAreas[kGirl], inPuzzle() && !bothWon);
+    tovra::setVisible(asideHitAreas[kGirlBothWon], inPuzzle() && bothWon);
     return STAGE_BASE::play_loop();
   }
 
-  /// The key put on the gallery brings the gallery close, where its box takes the key.
+  /// The key put on the gallery brings the gallery close, where its box takes the key. Held out to the pair,
+  /// it has the boy point to the gallery.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kKey && inPuzzle() && droppedOn(kakudaiHitAreas[kGallery], obj)) {
-      notifyParentKakudaiDisp = kGallery;
+    if (itemNo == kKey && inPuzzle()) {
+      if (droppedOn(kakudaiHitAreas[kGallery], obj)) {
+        notifyParentKakudaiDisp = kGallery;
+      } else if (std::ranges::any_of(std::initializer_list{kGirl, kGirlBothWon, kBoy},
+                                     [&](int no) { return droppedOnOrUnder(asideHitAreas[no], obj); })) {
+        aside(kKeyOnThePair);
+      }
     }
     return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
@@ -52,9 +70,20 @@ class STAGE_MATURI : public STAGE_BASE {
 
  private:
   static constexpr int kKey = 1, kGallery = 2;
+  enum Aside {
+    kGirl = 1,
+    kStoolByTheGallery = 2,
+    kHerself = 3,
+    kBoy = 4,
+    kGirlBothWon = 5,
+    kKeyOnThePair = 6,
+    kStoolByTheFish = 7
+  };
   static constexpr int kOnTheFish = 2, kOnTheSong = 3, kBothWon = 4;
 
   rt::Clip& prizeBox = clip("mc_prizeBox");
+  rt::Clip& fishStall = clip("mc_fishStall");
+  rt::Clip& emptyFishStall = clip("mc_fishStallEmpty");
 };
 RT_CLIP_CLASS(STAGE_MATURI);
 
