@@ -19,9 +19,16 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {1, 2, kMama, kStudio, kNotice}},
+                   .asides = {kLookAround, 2, kMama, kStudio, kNotice, kBookshop, kFamilyHeard}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
+  }
+
+  /// The pair's note sends her to the family until each of them has had their say.
+  bool play_loop() override {
+    tovra::setVisible(asideHitAreas[kLookAround], inPuzzle() && !familyHeard_);
+    tovra::setVisible(asideHitAreas[kFamilyHeard], inPuzzle() && familyHeard_);
+    return STAGE_BASE::play_loop();
   }
 
   /// The memo is only read; let go anywhere in the street, it says so.
@@ -29,8 +36,16 @@ class STAGE_PHOTO : public STAGE_BASE {
     if (itemNo == kMemo && inPuzzle()) aside(kMemoIsRead);
   }
 
+ protected:
+  int gateTalk(Character client, int talk) override {
+    if (client == Client2 && talk >= client2TalkMax()) familyHeard_ = true;
+    return talk;
+  }
+
  private:
-  static constexpr int kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6;
+  static constexpr int kLookAround = 1, kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6, kBookshop = 7,
+                       kFamilyHeard = 8;
+  bool familyHeard_ = false;
 };
 RT_CLIP_CLASS(STAGE_PHOTO);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
@@ -10,11 +11,13 @@
 namespace tovra {
 namespace {
 
-enum HostTalk { kWrongTurns = 2, kPumpStopped = 3, kDrained = 4, kWaterStopped = 5 };
+enum HostTalk { kWrongTurns = 2, kPumpStopped = 3, kDrained = 4, kWaterStopped = 5, kTurnedByButtons = 6 };
 enum View { kPump = 1, kDigits = 2, kHandle = 3 };
 
 /// The pump's lid has been opened, in its close-up; the scene shows it open too.
 bool lidOpened = false;
+/// The flower book has been opened in its item view.
+bool bookOpened = false;
 
 class KAKUDAI_FLOWER_2;
 /// The digit lock, once it is made.
@@ -50,7 +53,7 @@ class STAGE_FLOWER : public STAGE_BASE {
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
     shineHintHide();
-    lidOpened = false;
+    lidOpened = bookOpened = false;
   }
 
   void stopStageObj() override {
@@ -98,27 +101,33 @@ class STAGE_FLOWER : public STAGE_BASE {
     STAGE_BASE::tapTagCheck(code);
   }
 
-  /// The boy lends the book only while it lies on the bench, and speaks of its pages until the pump stops.
+  /// The boy lends the book while it lies on the bench, then speaks of what is still to be done with it: its
+  /// opening, its flower counts, the pages of the handle's flowers, and at last the drained fountain.
   int gateTalk(Character client, int talk) override {
     if (client != Client1) return talk;
     if (waterStopped_) return kBoyAtTheFountain;
-    if (talk == 1 && bookTaken_) return kBoyOnThePages;
-    return std::min(talk, kBoyOnThePages);
+    if (lidOpened) return kBoyOnTheHandle;
+    if (bookOpened) return kBoyOnTheCounts;
+    return bookTaken_ ? kBoyOnTheBook : kBoyLendsTheBook;
   }
 
-  /// The book is read, not used. Dropped on the pump or on the children, it says so.
+  /// The book is read, not used. Dropped on the pump, the children or the fountain, it says so.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo != kBook) return;
     if (droppedOn(findClip("mc_kakudai1HitArea"), obj))
       aside(kNotForThePump);
     else if (droppedOn(findClip("mc_client2HitArea"), obj))
       aside(kHeKnowsTheBook);
+    else if (droppedOn(asideHitAreas[kUnderTheWater], obj))
+      aside(kBookStaysDry);
   }
 
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
-  static constexpr int kBook = 1, kNotForThePump = 1, kHeKnowsTheBook = 2, kUnderTheWater = 3;
-  static constexpr int kBoyOnThePages = 2, kBoyAtTheFountain = 3;
+  static constexpr int kBook = 1, kNotForThePump = 1, kHeKnowsTheBook = 2, kUnderTheWater = 3,
+                       kBookStaysDry = 4;
+  static constexpr int kBoyLendsTheBook = 1, kBoyOnTheBook = 2, kBoyAtTheFountain = 3, kBoyOnTheCounts = 4,
+                       kBoyOnTheHandle = 5;
 
   void uncoverFragment() {
     stopBGMandSE();
@@ -200,10 +209,14 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     PressSequence::checkPrearrangedItems();
     for (const char* name : {"mc_leftButton", "mc_rightButton"})
       addButton(clip(name), kButtonShrink, "SE_HANDLE");
+    onTap(clip("mc_handleHitArea"), [this] { handleTapped_ = true; });
   }
 
   bool play_loop() override {
     if (showingPress()) turn();
+    // The wheel itself is not turned by hand; at rest, a tap on it says what turns it.
+    if (std::exchange(handleTapped_, false) && !showingPress() && !solved_)
+      notifyParentTalkFlg = kTurnedByButtons;
     return PressSequence::play_loop();
   }
 
@@ -220,6 +233,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   }
 
   void onSolved() override {
+    solved_ = true;
     takeTurns(false);
     notifyParentTalkFlg = kPumpStopped;
     notifyParentStopObj = kPump;
@@ -240,20 +254,37 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     handle_.setRotation(angle_);
   }
 
-  /// The buttons fade while they take no press, so that a press during a turn is seen to be refused.
+  /// The buttons and their words fade while they take no press, so that a press during a turn is seen to be
+  /// refused.
   void takeTurns(bool taking) {
     setButtonsEnabled(taking);
     for (int number = 1; number <= buttonCount(); ++number)
       button(number).setAlpha(taking ? 1 : kRestingAlpha);
+    words_.each([taking](int /*number*/, rt::Clip& word) { word.setAlpha(taking ? 1 : kRestingAlpha); });
   }
 
-  static constexpr double kRestingAlpha = 0.45;
+  static constexpr double kRestingAlpha = 0.3;
   rt::Clip& handle_ = clip("mc_handle");
-  const OptionalClips turning_{this, "mc_turning#"};  ///< the way it turns, by the number of the way
-  int rotaNum = 0;                                    ///< degrees a step, or 0 at rest
+  const OptionalClips words_{this, "mc_buttonWord#"};  ///< 左 and 右 under the buttons
+  const OptionalClips turning_{this, "mc_turning#"};   ///< the way it turns, by the number of the way
+  int rotaNum = 0;                                     ///< degrees a step, or 0 at rest
   int angle_ = 0;  ///< counted here, as a clip's rotation reads back within half a turn
+  bool handleTapped_ = false, solved_ = false;
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_3);
+
+/// The flower book. The boy speaks of its pages once it has been opened.
+class ITEM_FLOWER_1 : public FlipItem {
+ public:
+  using FlipItem::FlipItem;
+
+ private:
+  void flip(bool open) override {
+    FlipItem::flip(open);
+    if (open) bookOpened = true;
+  }
+};
+RT_CLIP_CLASS(ITEM_FLOWER_1);
 
 }  // namespace
 }  // namespace tovra
