@@ -35,6 +35,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
  private:
   static constexpr int kToastTalk = 3;
   static constexpr int kHisBox = 3;
+  enum Aside { kHim = 4, kHimAfterToast = 5 };
 
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
@@ -48,6 +49,9 @@ class STAGE_MEDICINE : public STAGE_BASE {
   /// Her box in the room opens with the one in its view.
   bool play_loop() override {
     if (std::exchange(hisBoxTapped, false) && inPuzzle()) notifyParentTalkFlg = kHisBoxShut;
+    // The pair's talks start with her, so a tap on him gets his own word at the foot.
+    tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !medicineTaken());
+    tovra::setVisible(asideHitAreas[kHimAfterToast], inPuzzle() && medicineTaken());
     const bool open = pro().openedHako[kHerBox];
     hakoMC.clip("mc_shut").setVisible(!open);
     hakoMC.clip("mc_opened").setVisible(open);

@@ -44,6 +44,12 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     return false;
   }
 
+  /// The flags, given back to the host, get a word that sends them to the lock that shares their letters.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    const rt::Clip& host = clip("mc_client2HitArea");
+    if (itemNo == kFlags && host.visible() && droppedOn(&host, obj)) aside(kFlagsToHinata);
+  }
+
   /// The plate is on the cake: over it goes.
   void stopStageObj() override {
     plated = true;
@@ -76,6 +82,16 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
  private:
+  enum Aside { kFlagsToHinata = 4 };
+  /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
+  /// then.
+  static constexpr int kBoyOnTheMat = 3, kHinataOnTheMat = 4;
+
+  int gateTalk(Character client, int talk) override {
+    const int onTheMat = client == Client1 ? kBoyOnTheMat : kHinataOnTheMat;
+    return pro().BIRTHDAY_MAT_FLG ? onTheMat : std::min(talk, onTheMat - 1);
+  }
+
   void mcAllHide() override {
     STAGE_BASE::mcAllHide();
     cakeCutMC.hide();

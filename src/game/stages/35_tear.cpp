@@ -2,13 +2,36 @@
 // shed is too short until it is unfolded into a ladder, which reaches the fifth chime under the eaves.
 #include <array>
 
-#include "game/puzzle/ShowPicture.h"
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
 enum Item { kStepladder = 1, kLadder = 2 };
+
+class KAKUDAI_TEAR_2;
+/// The shed's lock, once it is made.
+const KAKUDAI_TEAR_2* shedLock = nullptr;
+int glassOn(const KAKUDAI_TEAR_2& lock, int dial);
+
+/// The shed's lock as the shed shows it, in the street and in its view: the glass on each of its dials, or
+/// the first glass before the lock is made.
+class ShedFace {
+ public:
+  explicit ShedFace(const rt::Clip& lock) : face_(lock, "BMP_TEAR_STR_#", {0, 0, 0, 0}) {}
+
+  void show() {
+    std::array<int, kDials> glasses{};
+    for (int dial = 1; dial <= kDials; ++dial)
+      glasses[dial - 1] = std::max(1, shedLock ? glassOn(*shedLock, dial) : 1);
+    face_.show(glasses);
+  }
+
+ private:
+  static constexpr int kDials = 4;
+  LockFace face_;
+};
 
 class STAGE_TEAR : public STAGE_BASE {
  public:
@@ -18,6 +41,8 @@ class STAGE_TEAR : public STAGE_BASE {
     const Pro::Shed shed = pro().TEAR_SHED_STAT;
     shedOpen.setVisible(shed != Pro::TEAR_SHED_SHUT);
     shedOpen.clip("mc_shedLadder").setVisible(shed == Pro::TEAR_SHED_LADDER);
+    shedFace.show();
+    showHerAside();
     return STAGE_BASE::play_loop();
   }
 
@@ -67,11 +92,24 @@ class STAGE_TEAR : public STAGE_BASE {
  private:
   static constexpr int TAP_HASIGO = 1, TAP_SHINE = 2;
   enum Talk { kTooShort = 1, kLongEnough = 2, kOutOfReach = 3 };
-  enum Aside { kHer = 1, kBanner = 2, kBookshop = 3 };
-  static constexpr int kShedOpenTalk = 3;
+  enum Aside { kHer = 1, kBanner = 2, kBookshop = 3, kHerWithLadder = 4, kHerAtTheLadder = 5 };
+  static constexpr int kShedOpenTalk = 3, kHoldingTheLadder = 4;
 
-  /// The boy, and the pair with their tangled threads, speak of the shed's lock only while it is shut.
-  int gateTalk(Character /*client*/, int talk) override {
+  bool ladderStands() const { return hasigo.visible() && longMC.visible(); }
+
+  /// What she says of herself follows the ladder: to be found, to be stood up, to be climbed.
+  void showHerAside() {
+    const bool found = pro().TEAR_SHED_STAT == Pro::TEAR_SHED_EMPTY;
+    const bool here = inPuzzle();
+    tovra::setVisible(asideHitAreas[kHer], here && !found);
+    tovra::setVisible(asideHitAreas[kHerWithLadder], here && found && !ladderStands());
+    tovra::setVisible(asideHitAreas[kHerAtTheLadder], here && ladderStands());
+  }
+
+  /// The boy, and the pair with their tangled threads, speak of the shed's lock only while it is shut; the
+  /// boy, once he holds the ladder, of the climb.
+  int gateTalk(Character client, int talk) override {
+    if (client == Client1 && ladderStands()) return kHoldingTheLadder;
     if (pro().TEAR_SHED_STAT != Pro::TEAR_SHED_SHUT) return kShedOpenTalk;
     return std::min(talk, kShedOpenTalk - 1);
   }
@@ -89,25 +127,20 @@ class STAGE_TEAR : public STAGE_BASE {
   void tapTagCheck(int code) override {
     STAGE_BASE::tapTagCheck(code);
     if (!inPuzzle()) return;
-    const bool ladderStands = hasigo.visible() && longMC.visible();
-    if (code == TAP_HASIGO && !ladderStands) {
+    if (code == TAP_HASIGO && !ladderStands()) {
       hasigo.hide();
       notifyParentItemGetFlg = kStepladder;
     }
-    if (code == TAP_SHINE && ladderStands) notifyParentClearFlg = 1;
-    if (code == TAP_SHINE && !ladderStands) notifyParentTalkFlg = kOutOfReach;
+    if (code == TAP_SHINE && ladderStands()) notifyParentClearFlg = 1;
+    if (code == TAP_SHINE && !ladderStands()) notifyParentTalkFlg = kOutOfReach;
   }
 
   rt::Clip& hasigo = clip("mc_hasigo");
   rt::Clip& longMC = hasigo.clip("mc_long");
   rt::Clip& shedOpen = clip("mc_shedOpen");
+  ShedFace shedFace{clip("mc_shedFace")};
 };
 RT_CLIP_CLASS(STAGE_TEAR);
-
-class KAKUDAI_TEAR_2;
-/// The shed's lock, once it is made.
-const KAKUDAI_TEAR_2* shedLock = nullptr;
-int glassOn(const KAKUDAI_TEAR_2& lock, int dial);
 
 /// The shed. The windows of its lock show the glasses that the lock's dials show.
 class KAKUDAI_TEAR_1 : public InnerBox {
@@ -120,12 +153,7 @@ class KAKUDAI_TEAR_1 : public InnerBox {
   bool play_loop() override {
     festivalBox.setVisible(openMC->visible());
     if (std::exchange(festivalBoxTapped, false)) notifyParentTalkFlg = kFestivalBoxTalk;
-    for (int dial = 1; dial <= kDials; ++dial) {
-      const int glass = std::max(1, shedLock ? glassOn(*shedLock, dial) : 1);
-      if (glass == shown[dial - 1]) continue;
-      shown[dial - 1] = glass;
-      showPicture(*windows[dial - 1], numbered("BMP_TEAR_STR_#", glass));
-    }
+    face.show();
     return InnerBox::play_loop();
   }
 
@@ -142,14 +170,12 @@ class KAKUDAI_TEAR_1 : public InnerBox {
     pro().TEAR_SHED_STAT = Pro::TEAR_SHED_EMPTY;
   }
 
-  static constexpr int kDials = 4;
   static constexpr int kFestivalBoxTalk = 4;
 
   rt::Clip& hasigo = clip("mc_hasigo");
   rt::Clip& festivalBox = clip("mc_festivalBoxHitArea");  ///< the box of festival things on the shed's shelf
   bool festivalBoxTapped = false;
-  const std::vector<rt::Clip*> windows = numberedChildren(*closeMC, "mc_window#", kDials);
-  std::array<int, kDials> shown{};
+  ShedFace face{*closeMC};
 };
 RT_CLIP_CLASS(KAKUDAI_TEAR_1);
 
