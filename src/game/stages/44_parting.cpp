@@ -1,5 +1,7 @@
 // Stage 44, the classroom. The heating mists the window and brings out a word; a stack of boxes reaches the
 // poem that numbers its letters. The fan blows down the lock's missing button, and behind the lock is a vase.
+#include <algorithm>
+
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
@@ -19,7 +21,9 @@ enum HostTalk {
   kVaseToTheDesk = 9
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
-constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kVaseTalk = 1, kWindTalk = 2;
+constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3;
+constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
+constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
@@ -49,7 +53,7 @@ class STAGE_PARTING : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
-                   .asides = {kInTheRoom, kCalendar}},
+                   .asides = {kInTheRoom, kCalendar, kHim}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -92,9 +96,14 @@ class STAGE_PARTING : public STAGE_BASE {
     return true;
   }
 
-  /// Once the fan has blown the part down, she no longer warns him off the remote.
+  /// Once the fan has blown the part down, she no longer warns him off the remote, and once the vase is out
+  /// of its box she no longer asks where it is. He tells of the boxes until the poem is uncovered.
   int gateTalk(Character client, int talk) override {
-    return client == Client2 && talk == kWindTalk && pro().PARTING_AIRCON_FLG ? kVaseTalk : talk;
+    const Pro& p = pro();
+    if (client == Client1) return talk < kBoxesTalk ? talk : p.PARTING_POEM_FLG ? kPoemTalk : kBoxesTalk;
+    if (p.PARTING_KEYBOX >= 2) return kVaseFound;
+    if (p.PARTING_AIRCON_FLG && talk >= kWindTalk) return kVaseTalk;
+    return std::min(talk, kWindTalk);
   }
 
   void remove() override {

@@ -11,7 +11,7 @@ namespace tovra {
 namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
-constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kBoardTalk = 3;
+constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kBoardTalk = 3;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
 enum HostTalk {
   kNothingToSlide = 1,
@@ -55,13 +55,15 @@ class STAGE_LIE : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kInTheGarden, kHisMother, kFountain}},
+                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
 
-  /// The two boxes as their close-ups left them.
+  /// The two boxes as their close-ups left them; her note moves on once she has spoken.
   bool play_loop() override {
+    tovra::setVisible(asideHitAreas[kHisMother], inPuzzle() && !motherSpoke_);
+    tovra::setVisible(asideHitAreas[kMotherHasSpoken], inPuzzle() && motherSpoke_);
     const rt::Clip& hako1 = clip("mc_hako1");
     hako1.clip("mc_shut").setVisible(pro().LIE_HAKO1 == 0);
     hako1.clip("mc_opened").setVisible(pro().LIE_HAKO1 != 0);
@@ -70,12 +72,14 @@ class STAGE_LIE : public STAGE_BASE {
     hako2.clip("mc_shut").setVisible(!pro().LIE_HAKO2);
     hako2.clip("mc_opened").setVisible(pro().LIE_HAKO2);
     darkBoxFront.show();
+    openFront.show();
     return STAGE_BASE::play_loop();
   }
 
   /// Once the board is out of the letter box, the pair speak of the dark box instead.
   int gateTalk(Character client, int talk) override {
     if (client != Client2 || talk < kBoardTalk - 1) return talk;
+    motherSpoke_ = true;
     return pro().LIE_HAKO1 == 2 ? kBoardTalk : kBoardTalk - 1;
   }
 
@@ -94,6 +98,8 @@ class STAGE_LIE : public STAGE_BASE {
 
  private:
   DarkBoxFront darkBoxFront{clip("mc_hako2").clip("mc_shut")};
+  DarkBoxFront openFront{clip("mc_hako2").clip("mc_opened").clip("mc_openFront")};
+  bool motherSpoke_ = false;  ///< she has had her say on the false numbers
 };
 RT_CLIP_CLASS(STAGE_LIE);
 
@@ -227,13 +233,16 @@ class KAKUDAI_LIE_3 : public KAKUDAI_BASE {
     pro().LIE_HAKO2 = 1;
   }
 
+  /// The lock shows the plate and dials as they were left, before, while and after the box opens.
   bool play_loop() override {
-    front.show();
+    for (DarkBoxFront& front : fronts) front.show();
     return KAKUDAI_BASE::play_loop();
   }
 
  private:
-  DarkBoxFront front{closeMC->clip("mc_lockUnset")};
+  std::array<DarkBoxFront, 3> fronts{DarkBoxFront{closeMC->clip("mc_lockUnset")},
+                                     DarkBoxFront{closeMC->clip("mc_lockSet")},
+                                     DarkBoxFront{clip("mc_openFront")}};
 };
 RT_CLIP_CLASS(KAKUDAI_LIE_3);
 

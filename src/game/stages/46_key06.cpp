@@ -128,7 +128,8 @@ class KAKUDAI_KEY06_2 : public OrderedButtons {
     state_ = State::STAT_CLEAR;
     setButtonsEnabled(false);
     button(STAR_BOOK).hide();
-    mark(STAR_BOOK, false);
+    // The other four go back into the row, so that the shelf reads as done and its reset has nothing to undo.
+    for (int number = 1; number <= BUTTON_NUM; ++number) mark(number, false);
     pro().KEY06_BOOK_FLG = 1;
     notifyParentTalkFlg = 1;
     notifyParentGimmicAnim = -1;
@@ -258,6 +259,18 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
   bool solved_ = false;
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_4);
+
+/// The photographs on the line. A tap on them has her say what they show.
+class KAKUDAI_KEY06_6 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_KEY06_6(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onTap(clip("mc_photosArea"), [this] { notifyParentTalkFlg = kPhotosTalk; });
+  }
+
+ private:
+  static constexpr int kPhotosTalk = 7;
+};
+RT_CLIP_CLASS(KAKUDAI_KEY06_6);
 
 /// The table at which he wrote, with the pin on it.
 class KAKUDAI_KEY06_5 : public FindView {
