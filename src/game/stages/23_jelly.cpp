@@ -25,7 +25,7 @@ class STAGE_JELLY : public STAGE_BASE {
                    .props = shop,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {1}},
+                   .asides = {kWatching, kPaidWatching}},
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
@@ -42,15 +42,40 @@ class STAGE_JELLY : public STAGE_BASE {
     return false;
   }
 
+  /// The purse and the memo, let go on the pair or on the till, get a word true to whether she has paid.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (!inPuzzle() || (itemNo != kPurse && itemNo != kMemo)) return;
+    const bool paid = pro().openedHako[kTillOpen];
+    if (droppedOn(&keeperArea_, obj)) aside(itemNo == kPurse ? kPurseLater : paid ? kPaid : kMemoIsOurs);
+    if (droppedOn(&tillArea_, obj)) aside(paid ? kPaid : kTillCounts);
+  }
+
  private:
-  static constexpr int kTicketNo = 3, kCounter = 3, kKeeperBusy = 2;
+  enum Aside {
+    kWatching = 1,
+    kKeeperBusy = 2,
+    kPaidWatching = 3,
+    kBoyPaid = 4,
+    kPurseLater = 5,
+    kMemoIsOurs = 6,
+    kTillCounts = 7,
+    kPaid = 8
+  };
+  static constexpr int kPurse = 1, kTicketNo = 3, kCounter = 3;
 
   void tapTagCheck(int code) override;
+  int gateTalk(Character client, int talk) override {
+    if (client == Client1) boyTalk_ = talk;
+    return talk;
+  }
 
   rt::Clip& shutTill_ = clip("mc_obj1");
   rt::Clip& setDials_ = shutTill_.clip("mc_tillSet");
   rt::Clip& openTill_ = clip("mc_tillOpen");
+  rt::Clip& coins_ = clip("mc_client2_2").clip("mc_coins");
   const rt::Clip& keeperArea_ = clip("mc_client2HitArea");
+  const rt::Clip& tillArea_ = clip("mc_kakudai1HitArea");
+  int boyTalk_ = 0;  ///< the boy's last talk
 };
 RT_CLIP_CLASS(STAGE_JELLY);
 
@@ -125,10 +150,13 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_3);
 
-// Once she has the ticket, the keeper is busy at the back, and has no more to say of the plate.
+// Once she has the ticket, the keeper is busy at the back, and has no more to say of the plate. Once the
+// till is open, the boy, heard once, has no more to say of its lock.
 void STAGE_JELLY::tapTagCheck(int code) {
   if (code == BUTTON_CLIENT2_TAP && inPuzzle() && counter && counter->ticketHanded())
     return aside(kKeeperBusy);
+  if (code == BUTTON_CLIENT1_TAP && inPuzzle() && pro().openedHako[kTillOpen] && boyTalk_ > 0)
+    return aside(kBoyPaid);
   STAGE_BASE::tapTagCheck(code);
 }
 
@@ -138,6 +166,10 @@ bool STAGE_JELLY::play_loop() {
   if (inPuzzle()) shutTill_.setVisible(!open);
   setDials_.setVisible(pro().openedHako[kTillSet]);
   openTill_.setVisible(inPuzzle() && open);
+  // Paid, she has no coins left in hand, and the heroine thinks no more of the counting.
+  coins_.setVisible(!open);
+  tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !open);
+  tovra::setVisible(asideHitAreas[kPaidWatching], inPuzzle() && open);
   return busy;
 }
 
