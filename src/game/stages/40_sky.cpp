@@ -42,9 +42,7 @@ enum Aside {
   kTagFished = 7,
   kTagGivenBack = 8,
   kBooth = 9,
-  kPlate = 10,
-  kHerselfAfterTheTag = 11,
-  kCoinStillOnTheTag = 12
+  kPlate = 10
 };
 /// A note that a close-up or an item view leaves for the scene to show at its foot.
 int noteFromAView = 0;
@@ -147,8 +145,6 @@ class STAGE_SKY : public STAGE_BASE {
     tovra::setVisible(asideHitAreas[kAtTheDrain], inPuzzle() && !adviceHeard_ && !tagFished_);
     tovra::setVisible(asideHitAreas[kAfterAdvice], inPuzzle() && adviceHeard_ && !tagFished_);
     tovra::setVisible(asideHitAreas[kTagFished], inPuzzle() && tagFished_);
-    tovra::setVisible(asideHitAreas[kHerself], inPuzzle() && !tagFished_);
-    tovra::setVisible(asideHitAreas[kHerselfAfterTheTag], inPuzzle() && tagFished_);
     pairAtDrain_.setVisible(!tagFished_);
     pairRelieved_.setVisible(tagFished_);
     if (const int note = std::exchange(noteFromAView, 0)) aside(note);
@@ -207,7 +203,7 @@ class KAKUDAI_SKY_1 : public FindView {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       // The fare is on the back of the tag, and has to come off it first.
       if ((itemNo == kFishingLine || itemNo == kNameTag) && droppedOn(&clip("mc_swipeItem7HitArea"), obj))
-        noteFromAView = kCoinStillOnTheTag;
+        noteFromAView = kTagOnTheClerk;
       return false;
     }
     coin_.show();
