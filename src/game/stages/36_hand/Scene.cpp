@@ -220,13 +220,11 @@ TOVRA_DIAL(GIMMIC_HAND, "HAND", 0, 9);
 class KAKUDAI_HAND_6 : public DialLock {
  public:
   explicit KAKUDAI_HAND_6(const rt::Layout& layout)
-      : DialLock(
-            layout,
-            {.dials = "mc_block#",
-             .answer = {8, 7, 0},
-             .guard = Guard::None,
-             .buttons = {"mc_button#"},
-             .shows = pro().HAND_BLOCK_CODE}) {}
+      : DialLock(layout, {.dials = "mc_block#",
+                          .answer = {8, 7, 0},
+                          .guard = Guard::None,
+                          .buttons = {"mc_button#"},
+                          .shows = pro().HAND_BLOCK_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_6);
 
