@@ -166,6 +166,8 @@ class Pro {
   using enum Stone;
   Stone HAND_STAT = HAND_STAT_DARK;
   int HAND_URANAI_FLG = 0;  ///< the fortune has been revealed
+  /// What the blocks on the box show.
+  std::array<int, 3> HAND_BLOCK_CODE{0, 0, 0};
 
   // 37 KEY04
   int KEY04_LETTERS = 0;  ///< the letters drawn on the grid so far, for the box seen from afar

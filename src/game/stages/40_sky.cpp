@@ -96,11 +96,13 @@ class STAGE_SKY : public STAGE_BASE {
   }
 
   /// Only the fishing line has a drop area. It comes back from the drain with the name tag on it.
+  /// The line is aimed with the finger, which is below the dragged picture: the grate takes either.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
+    const bool onTheGrate = itemNo == kFishingLine && droppedOnOrUnder(itemSwipeHitAreas[kFishingLine], obj);
+    if (!onTheGrate && !STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
       sendCloser(itemNo, obj, {{kRedSheet, kPosterView}, {kCoin, kWindowView}}, kComeCloser);
       const rt::Clip* drain = itemSwipeHitAreas[kFishingLine];
-      if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOn(drain, obj))
+      if ((itemNo == kMagnet || itemNo == kString) && drain->visible() && droppedOnOrUnder(drain, obj))
         notifyParentTalkFlg = kHalfALine;
       // Let go over the pair at the drain, or the gentleman, the line is held just above the grate.
       const rt::Clip& people = clip("mc_client2HitArea");
@@ -143,11 +145,17 @@ class STAGE_SKY : public STAGE_BASE {
     tovra::setVisible(asideHitAreas[kAtTheDrain], inPuzzle() && !adviceHeard_ && !tagFished_);
     tovra::setVisible(asideHitAreas[kAfterAdvice], inPuzzle() && adviceHeard_ && !tagFished_);
     tovra::setVisible(asideHitAreas[kTagFished], inPuzzle() && tagFished_);
+    pairAtDrain_.setVisible(!tagFished_);
+    pairRelieved_.setVisible(tagFished_);
     if (const int note = std::exchange(noteFromAView, 0)) aside(note);
     return STAGE_BASE::play_loop();
   }
 
+  /// The crossing also sounds as the train comes, at the end; whatever started it, this stops it.
+  void stopBGMandSE() override { stopSE("SE_FUMIKIRI"); }
+
   void remove() override {
+    stopBGMandSE();
     noteFromAView = 0;
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
@@ -159,6 +167,8 @@ class STAGE_SKY : public STAGE_BASE {
  private:
   rt::Clip& toolBox_ = clip("mc_toolBox");
   rt::Clip& starBox_ = clip("mc_hako");
+  rt::Clip& pairAtDrain_ = clip("mc_client2_2").clip("mc_pairAtDrain");
+  rt::Clip& pairRelieved_ = clip("mc_client2_2").clip("mc_pairRelieved");
   LockFace toolBoxFace_ = toolBoxFace(toolBox_.clip("mc_close").clip("mc_kagi"));
   LockFace starBoxFace_ = starBoxFace(starBox_.clip("mc_close"));
   bool adviceHeard_ = false;  ///< the gentleman has told how the tag is fished out
@@ -190,7 +200,12 @@ class KAKUDAI_SKY_1 : public FindView {
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!FindView::isHitTestItem(itemNo, obj)) return false;
+    if (!FindView::isHitTestItem(itemNo, obj)) {
+      // The fare is on the back of the tag, and has to come off it first.
+      if ((itemNo == kFishingLine || itemNo == kNameTag) && droppedOn(&clip("mc_swipeItem7HitArea"), obj))
+        noteFromAView = kTagOnTheClerk;
+      return false;
+    }
     coin_.show();
     playSE("SE_COIN_IN");
     return true;

@@ -1,5 +1,6 @@
 // Stage 36, the garden. The fortune machine (Machine.cpp) gives a fortune for two. A warm finger brings out
 // its result, "hanamaru", and the table inside it reads that as the number of the box.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -14,6 +15,11 @@ constexpr int kNotByRubbing = 5, kNotHere = 7;
 
 /// The close-up of the fortune's heart, once it is made.
 const rt::DisplayObject* warmingView = nullptr;
+/// The finger left the heart before it was warm, for the scene to say so.
+bool letGoEarly = false;
+
+/// The blocks as their view left them, on the box.
+LockFace blocksFace(const rt::Clip& lock) { return {lock, "BMP_HANDSTR_#", {0, 0, 0}}; }
 
 /// Shown, with everything that holds it, on the screen.
 bool inSight(const rt::DisplayObject& object) {
@@ -45,11 +51,13 @@ class STAGE_HAND : public STAGE_BASE {
 
   bool play_loop() override {
     awake.setVisible(awoken());
+    lockFace.show(pro().HAND_BLOCK_CODE);
     // The heart's close-up was put away before it was warmed: say how to have it back.
     const bool warming = warmingView && inSight(*warmingView);
     if (std::exchange(warmingOpen, warming) && !warming && !pro().HAND_URANAI_FLG && inPuzzle()) {
       aside(kWarmAgain);
     }
+    if (std::exchange(letGoEarly, false) && inPuzzle()) aside(kHoldOn);
     return STAGE_BASE::play_loop();
   }
 
@@ -73,14 +81,16 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
   void remove() override {
+    letGoEarly = false;
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
+    pro().HAND_BLOCK_CODE = {0, 0, 0};
     STAGE_BASE::remove();
   }
 
  private:
   static constexpr int kMachine = 1;
-  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4 };
+  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4, kHoldOn = 5 };
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
@@ -93,6 +103,7 @@ class STAGE_HAND : public STAGE_BASE {
   }
 
   rt::Clip& awake = clip("mc_machineAwake");
+  LockFace lockFace = blocksFace(clip("mc_hako").clip("mc_lock"));
   bool warmingOpen = false;  ///< the heart's close-up was in sight in the last step
 };
 RT_CLIP_CLASS(STAGE_HAND);
@@ -111,7 +122,9 @@ class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
     green.setAlpha(0);
     blue.setAlpha(0);
     // The press is not latched: a latch would outlast a release in the same frame.
-    const auto letGo = [this] { yubiFlg = false; };
+    const auto letGo = [this] {
+      if (std::exchange(yubiFlg, false)) letGoEarly = true;
+    };
     MyClickManager& taps = *game().myClickManager;
     taps.addEventListenerDownUp(
         spot, [this] { yubiFlg = true; }, letGo);
@@ -143,6 +156,7 @@ class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
 
   void reveal() {
     for (rt::Clip* part : {&green, &clip("mc_black"), &spot}) part->hide();
+    clip("mc_answer").show();
     yubiFlg = false;
     notifyParentTalkFlg = 1;
     pro().HAND_URANAI_FLG = 1;
@@ -206,11 +220,28 @@ TOVRA_DIAL(GIMMIC_HAND, "HAND", 0, 9);
 class KAKUDAI_HAND_6 : public DialLock {
  public:
   explicit KAKUDAI_HAND_6(const rt::Layout& layout)
-      : DialLock(
-            layout,
-            {.dials = "mc_block#", .answer = {8, 7, 0}, .guard = Guard::None, .buttons = {"mc_button#"}}) {}
+      : DialLock(layout, {.dials = "mc_block#",
+                          .answer = {8, 7, 0},
+                          .guard = Guard::None,
+                          .buttons = {"mc_button#"},
+                          .shows = pro().HAND_BLOCK_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_6);
+
+/// The box, with the blocks as they were left.
+class KAKUDAI_HAND_5 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    lockFace.show(pro().HAND_BLOCK_CODE);
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  LockFace lockFace = blocksFace(clip("mc_close").clip("mc_lockUnset"));
+};
+RT_CLIP_CLASS(KAKUDAI_HAND_5);
 
 }  // namespace
 }  // namespace tovra
