@@ -111,7 +111,8 @@ class STAGE_FLOWER : public STAGE_BASE {
   /// opening, its flower counts, the pages of the handle's flowers, and at last the drained fountain.
   /// The children talk of names and of the handle, and once the pump has stopped, of the still fountain.
   int gateTalk(Character client, int talk) override {
-    if (client == Client2) return waterStopped_ ? kChildrenAtTheFountain : std::min(talk, kChildrenOnTheHandle);
+    if (client == Client2)
+      return waterStopped_ ? kChildrenAtTheFountain : std::min(talk, kChildrenOnTheHandle);
     if (client != Client1) return talk;
     if (waterStopped_) return kBoyAtTheFountain;
     if (lidOpened) return kBoyOnTheHandle;
