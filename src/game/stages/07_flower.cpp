@@ -101,9 +101,18 @@ class STAGE_FLOWER : public STAGE_BASE {
     STAGE_BASE::tapTagCheck(code);
   }
 
+  /// The glint in her hand is no longer drawn in the fountain.
+  void onKakeraTap() override {
+    STAGE_BASE::onKakeraTap();
+    kakeraHitAreaMC->hide();
+  }
+
   /// The boy lends the book while it lies on the bench, then speaks of what is still to be done with it: its
   /// opening, its flower counts, the pages of the handle's flowers, and at last the drained fountain.
+  /// The children talk of names and of the handle, and once the pump has stopped, of the still fountain.
   int gateTalk(Character client, int talk) override {
+    if (client == Client2)
+      return waterStopped_ ? kChildrenAtTheFountain : std::min(talk, kChildrenOnTheHandle);
     if (client != Client1) return talk;
     if (waterStopped_) return kBoyAtTheFountain;
     if (lidOpened) return kBoyOnTheHandle;
@@ -117,15 +126,16 @@ class STAGE_FLOWER : public STAGE_BASE {
     if (droppedOn(findClip("mc_kakudai1HitArea"), obj))
       aside(kNotForThePump);
     else if (droppedOn(findClip("mc_client2HitArea"), obj))
-      aside(kHeKnowsTheBook);
+      aside(kSheTurnsAway);
     else if (droppedOn(asideHitAreas[kUnderTheWater], obj))
       aside(kBookStaysDry);
   }
 
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
-  static constexpr int kBook = 1, kNotForThePump = 1, kHeKnowsTheBook = 2, kUnderTheWater = 3,
+  static constexpr int kBook = 1, kNotForThePump = 1, kSheTurnsAway = 2, kUnderTheWater = 3,
                        kBookStaysDry = 4;
+  static constexpr int kChildrenOnTheHandle = 2, kChildrenAtTheFountain = 3;
   static constexpr int kBoyLendsTheBook = 1, kBoyOnTheBook = 2, kBoyAtTheFountain = 3, kBoyOnTheCounts = 4,
                        kBoyOnTheHandle = 5;
 

@@ -38,6 +38,12 @@ class STAGE_GAME : public STAGE_BASE {
     showMachine(gameObj);
     topOut.setVisible(cabinet.topOut);
     bottomOut.setVisible(cabinet.bottomOut);
+    // Her note sends her to the bottom drawer until it is out; his leaves the game to her until it is won.
+    const bool won = pro().openedHako[kMachineView];
+    tovra::setVisible(asideHitAreas[kHer], inPuzzle() && !cabinet.bottomOut);
+    tovra::setVisible(asideHitAreas[kHerBoxInSight], inPuzzle() && cabinet.bottomOut);
+    tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !won);
+    tovra::setVisible(asideHitAreas[kHimAfterTheWin], inPuzzle() && won);
     return STAGE_BASE::play_loop();
   }
 
@@ -50,7 +56,7 @@ class STAGE_GAME : public STAGE_BASE {
   }
 
  private:
-  enum { kHer = 1, kHim = 2 };
+  enum { kHer = 1, kHim = 2, kHerBoxInSight = 3, kHimAfterTheWin = 4 };
   static constexpr int kScoreToCome = 3, kScoreShown = 4;  ///< the children's talks about the score
   rt::Clip& gameObj = clip("mc_obj1");
   rt::Clip& topOut = clip("mc_topOut");
