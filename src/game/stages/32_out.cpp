@@ -11,7 +11,10 @@ namespace {
 enum Item { ITEM_DENCHI = 1, ITEM_REMOCON = 2, ITEM_LIGHT = 3 };
 enum HostTalk { kTelevisionOff = 1, kBatteryNoWay = 2, kLightTooBig = 3 };
 enum Zoom { kTelevision = 3, kLightView = 4 };
-enum Aside { kLobby = 1, kLightBack = 2, kBatteryFirst = 3 };
+enum Aside { kLobby = 1, kLightBack = 2, kBatteryFirst = 3, kDoctor = 4, kDoctorOnScreen = 5 };
+
+/// Whether the emptied light is back on its bracket, for the light's view to show it there too.
+bool lightOnWall = false;
 enum BoyTalk { kBatteryHint = 2, kTelevisionOnTalk = 3 };
 
 class STAGE_OUT : public STAGE_BASE {
@@ -45,7 +48,11 @@ class STAGE_OUT : public STAGE_BASE {
 
   bool play_loop() override {
     if (std::exchange(pro().OUT_DISPLAY_FLG, 0)) clip("mc_display").show();
-    if (itemGetKeyFlg && !lightBack) returnLight();
+    if (itemGetKeyFlg && !lightOnWall) returnLight();
+    // The doctor has his own word, which changes once he is on the screen.
+    const bool on = clip("mc_display").visible();
+    tovra::setVisible(asideHitAreas[kDoctor], inPuzzle() && !on);
+    tovra::setVisible(asideHitAreas[kDoctorOnScreen], inPuzzle() && on);
     return STAGE_BASE::play_loop();
   }
 
@@ -63,6 +70,7 @@ class STAGE_OUT : public STAGE_BASE {
 
   void remove() override {
     pro().OUT_DISPLAY_FLG = pro().notifyGimmicKeyFlg = 0;
+    lightOnWall = false;
     STAGE_BASE::remove();
   }
 
@@ -83,14 +91,12 @@ class STAGE_OUT : public STAGE_BASE {
   /// Once its battery is out, the light goes back on the wall, as the boy said; its bracket then has only a
   /// word.
   void returnLight() {
-    lightBack = true;
+    lightOnWall = true;
     clip("mc_item3Lying").show();
     kakudaiHitAreaHide(kLightView);
     asideHitAreas.setVisible(kLightBack, true);
     aside(kLightBack);
   }
-
-  bool lightBack = false;
 };
 RT_CLIP_CLASS(STAGE_OUT);
 
@@ -201,6 +207,22 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
   rt::Clip& remoconMC = clip("mc_remocon");
 };
 RT_CLIP_CLASS(KAKUDAI_OUT_3);
+
+/// The light on its bracket. Once it is back there without its battery, the view shows it back, and it is
+/// not to be taken again.
+class KAKUDAI_OUT_4 : public FindView {
+ public:
+  using FindView::FindView;
+
+  bool play_loop() override {
+    backMC.setVisible(lightOnWall);
+    return FindView::play_loop();
+  }
+
+ private:
+  rt::Clip& backMC = clip("mc_lightBack");
+};
+RT_CLIP_CLASS(KAKUDAI_OUT_4);
 
 /// The remote control. It turns over, and the lid on its back comes off.
 class ITEM_OUT_2 : public ITEM_BASE {

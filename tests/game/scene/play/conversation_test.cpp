@@ -80,6 +80,10 @@ TEST_F(ConversationTest, FastForwardRunsToTheEndAndExcludesAuto) {
   std::string rows = "scenario_1|少女|はじめ";
   for (int i = 0; i < 10; ++i) rows += "\n +|少女|とてもながくて、よむのにじかんがかかる";
   tell(rows);
+  // Taps on the window just under the two buttons' drawings move the talk on and switch nothing.
+  play("wait 60\n tap 590,800\n tap 460,800");
+  EXPECT_FALSE(window().isHayaokuri());
+  EXPECT_FALSE(window().isAuto());
   play("tap button_auto\n tap button_hayaokuri");
   EXPECT_FALSE(window().isAuto());
   EXPECT_THAT(framesUntil(STAT_FADE_IN), ::testing::AllOf(::testing::Gt(40), ::testing::Lt(80)));
