@@ -62,7 +62,8 @@ class STAGE_DOG : public STAGE_BASE {
   /// The cushion is for reading; let go on the dog on the bed, it gets a word.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     const rt::Clip& dog = clip("mc_client2HitArea");
-    if (itemNo == kCushion && !nazotokiChangeFlg && dog.visible() && droppedOn(&dog, obj)) aside(kCushionRefused);
+    if (itemNo == kCushion && !nazotokiChangeFlg && dog.visible() && droppedOn(&dog, obj))
+      aside(kCushionRefused);
   }
 
   void scenarioNazotoki2Deployment() override {

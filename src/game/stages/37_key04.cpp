@@ -29,7 +29,8 @@ class STAGE_KEY04 : public KeyStage {
 
   /// The box in the scene lights its lamps with the close-up's.
   bool play_loop() override {
-    for (int letter = 1; letter <= kLetters; ++letter) lamps_[letter - 1]->setVisible(letter <= pro().KEY04_LETTERS);
+    for (int letter = 1; letter <= kLetters; ++letter)
+      lamps_[letter - 1]->setVisible(letter <= pro().KEY04_LETTERS);
     return KeyStage::play_loop();
   }
 
