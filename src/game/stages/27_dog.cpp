@@ -9,7 +9,7 @@ namespace {
 
 enum Item { kCushion = 1, kBall = 2 };
 /// The scene's notes: on the boy, and on the heroine before and after the dog leaves the bed.
-enum Aside { kBoy = 1, kHerWaiting = 2, kHerAfter = 3 };
+enum Aside { kBoy = 1, kHerWaiting = 2, kHerAfter = 3, kCushionRefused = 4 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
 class STAGE_DOG : public STAGE_BASE {
@@ -57,6 +57,13 @@ class STAGE_DOG : public STAGE_BASE {
     ballGiven = true;
     buttonFlg = BUTTON_CLIENT2_TAP;
     return true;
+  }
+
+  /// The cushion is for reading; let go on the dog on the bed, it gets a word.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    const rt::Clip& dog = clip("mc_client2HitArea");
+    if (itemNo == kCushion && !nazotokiChangeFlg && dog.visible() && droppedOn(&dog, obj))
+      aside(kCushionRefused);
   }
 
   void scenarioNazotoki2Deployment() override {

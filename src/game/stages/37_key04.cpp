@@ -20,6 +20,20 @@ class STAGE_KEY04 : public KeyStage {
   }
 
   /// If the player gives up, the next stage's fragment must still fade in.
+  /// The card is only read; let go on the box, it opens the box's close-up, where its letters are drawn.
+  bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
+    if (itemNo == kCard) openZoomForDrop(kBox, obj);
+    return false;
+  }
+
+  /// The box in the scene lights its lamps with the close-up's.
+  bool play_loop() override {
+    for (int letter = 1; letter <= kLetters; ++letter)
+      lamps_[letter - 1]->setVisible(letter <= pro().KEY04_LETTERS);
+    return KeyStage::play_loop();
+  }
+
   void remove() override {
     pro().kakeraDispFlg = 0;
     pro().KEY04_LETTERS = 0;
@@ -28,6 +42,9 @@ class STAGE_KEY04 : public KeyStage {
 
  private:
   enum Aside { kHer = 1, kDoor = 2, kCrack = 3 };
+  static constexpr int kLetters = 4, kCard = 1, kBox = 1;
+
+  const std::vector<rt::Clip*> lamps_ = numberedChildren(clip("mc_hako"), "mc_lit#", kLetters);
 };
 RT_CLIP_CLASS(STAGE_KEY04);
 

@@ -1,7 +1,10 @@
 // Stage 41, the hill. The boy's phone opens to the figure on its back, seen from the other side. Its camera
 // shows three constellations, whose shapes and bright stars open the box.
 #include <algorithm>
+#include <array>
+#include <span>
 
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
@@ -11,6 +14,25 @@ namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
 constexpr int kBrokenTelescope = 1, kPatternTalk = 2, kLookingUp = 1, kFlask = 2;
+
+/// Where the box's dials were left, shapes then counts; the box is drawn with them wherever it is seen.
+constexpr std::array<int, 6> kDialsAtStart{1, 1, 1, 1, 1, 1};
+std::array<int, 6> dialsLeftAt = kDialsAtStart;
+
+class DialsFace {
+ public:
+  explicit DialsFace(const rt::Clip& lock)
+      : shapes_(lock.clip("mc_top"), "BMP_KEY05_A_STR_#", {1, 1, 1}),
+        counts_(lock.clip("mc_bottom"), "BMP_KEY05_B_STR_#", {1, 1, 1}) {}
+
+  void show() {
+    shapes_.show(std::span(dialsLeftAt).first(3));
+    counts_.show(std::span(dialsLeftAt).last(3));
+  }
+
+ private:
+  LockFace shapes_, counts_;
+};
 
 class STAGE_KEY05 : public STAGE_BASE {
  public:
@@ -35,6 +57,7 @@ class STAGE_KEY05 : public STAGE_BASE {
 
   bool play_loop() override {
     if (std::exchange(telescopeTapped, false)) notifyParentTalkFlg = kBrokenTelescope;
+    boxFace_.show();
     return STAGE_BASE::play_loop();
   }
 
@@ -45,11 +68,13 @@ class STAGE_KEY05 : public STAGE_BASE {
 
   void remove() override {
     pro().KEY05_ROCK_CLEAR_FLG = pro().KEY05_UNLOCKED = 0;
+    dialsLeftAt = kDialsAtStart;
     STAGE_BASE::remove();
   }
 
  private:
   bool telescopeTapped = false;
+  DialsFace boxFace_{clip("mc_hako")};
 };
 RT_CLIP_CLASS(STAGE_KEY05);
 
@@ -73,6 +98,7 @@ class KAKUDAI_KEY05_3 : public Lock {
 
   bool play_loop() override {
     std::ranges::for_each(dials, &GIMMIC_BASE::play_loop);
+    std::ranges::transform(dials, dialsLeftAt.begin(), &GIMMIC_BASE_NUMBER::getViewStr);
     if (std::ranges::equal(dials, anserVec, &GIMMIC_BASE_NUMBER::gimmicCheck)) onSolved();
     return Lock::play_loop();
   }
@@ -88,6 +114,21 @@ class KAKUDAI_KEY05_3 : public Lock {
   std::vector<GIMMIC_BASE_NUMBER*> dials;
 };
 RT_CLIP_CLASS(KAKUDAI_KEY05_3);
+
+/// The box, shut or open.
+class KAKUDAI_KEY05_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    face_.show();
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  DialsFace face_{clip("mc_close").clip("mc_lockUnset")};
+};
+RT_CLIP_CLASS(KAKUDAI_KEY05_2);
 
 /// The phone's home screen.
 class KAKUDAI_KEY05_4 : public KAKUDAI_BASE {
