@@ -1,11 +1,23 @@
 // Stage 6, the street. The scraps of a torn memo pair up by their tears into letters, one for each wheel of
 // the lock.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
 namespace {
 
 constexpr int kMemo = 1;
+constexpr std::string_view kWheels = "mc_gimmicStr_#";
+constexpr int kWheelCount = 4;
+constexpr std::array kWheelColours{"ORANGE", "GREEN", "BLUE", "PINK"};
+
+class GIMMIC_PHOTO;
+/// The wheels that were turned last, in the close-up of the lock; none before it is made.
+std::array<const GIMMIC_PHOTO*, kWheelCount> turnedWheels{};
+/// The box has been opened in its close-up; the street shows it open too.
+bool boxOpened = false;
+/// The letters that the turned wheels show, 0 for each before the lock is made.
+std::array<int, kWheelCount> turnedLetters();
 
 class STAGE_PHOTO : public STAGE_BASE {
  public:
@@ -26,6 +38,11 @@ class STAGE_PHOTO : public STAGE_BASE {
 
   /// The pair's note sends her to the family until each of them has had their say.
   bool play_loop() override {
+    box_.clip("mc_open").setVisible(boxOpened);
+    box_.clip("mc_close").setVisible(!boxOpened);
+    const std::array<int, kWheelCount> letters = turnedLetters();
+    for (int number = 1; number <= kWheelCount; ++number)
+      if (letters.at(number - 1) != 0) wheelFaces_.at(number - 1).show({{letters.at(number - 1)}});
     tovra::setVisible(asideHitAreas[kLookAround], inPuzzle() && !familyHeard_);
     tovra::setVisible(asideHitAreas[kFamilyHeard], inPuzzle() && familyHeard_);
     return STAGE_BASE::play_loop();
@@ -42,10 +59,24 @@ class STAGE_PHOTO : public STAGE_BASE {
     return talk;
   }
 
+  void remove() override {
+    boxOpened = false;
+    STAGE_BASE::remove();
+  }
+
  private:
   static constexpr int kLookAround = 1, kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6, kBookshop = 7,
                        kFamilyHeard = 8;
   bool familyHeard_ = false;
+  rt::Clip& box_ = clip("mc_hako");
+  /// Each wheel of the lock on the shut box, in the colour of its place.
+  std::array<LockFace, kWheelCount> wheelFaces_{wheelFace(1), wheelFace(2), wheelFace(3), wheelFace(4)};
+
+  LockFace wheelFace(int number) const {
+    return {box_.clip("mc_close").clip(numbered("mc_wheel#", number)),
+            std::string("BMP_") + kWheelColours.at(number - 1) + "STR_#",
+            {0}};
+  }
 };
 RT_CLIP_CLASS(STAGE_PHOTO);
 
@@ -60,10 +91,7 @@ class GIMMIC_PHOTO : public GIMMIC_BASE_NUMBER {
  public:
   explicit GIMMIC_PHOTO(const rt::Layout& layout) : GIMMIC_BASE_NUMBER(layout, "PHOTO", STR_A, STR_U) {}
 
-  void setMyNumber(int number) {
-    static constexpr std::array kColours{"ORANGE", "GREEN", "BLUE", "PINK"};
-    GIMMIC_NAME = kColours.at(number - 1);
-  }
+  void setMyNumber(int number) { GIMMIC_NAME = kWheelColours.at(number - 1); }
 
   /// For a wheel that only shows another's letter.
   void showLetter(int letter) {
@@ -73,11 +101,13 @@ class GIMMIC_PHOTO : public GIMMIC_BASE_NUMBER {
 };
 RT_CLIP_CLASS(GIMMIC_PHOTO);
 
-constexpr std::string_view kWheels = "mc_gimmicStr_#";
-constexpr int kWheelCount = 4;
-
-/// The wheels that were turned last, in the close-up of the lock; none before it is made.
-std::array<const GIMMIC_PHOTO*, kWheelCount> turnedWheels{};
+std::array<int, kWheelCount> turnedLetters() {
+  std::array<int, kWheelCount> letters{};
+  for (int number = 1; number <= kWheelCount; ++number)
+    if (const GIMMIC_PHOTO* turned = turnedWheels.at(number - 1))
+      letters.at(number - 1) = turned->getViewStr();
+  return letters;
+}
 
 /// The box. Its lock shows the letters that the wheels were left at in the close-up.
 class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
@@ -102,6 +132,7 @@ class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
   /// Shown again straight from the solved lock, the box opens on the letters that solved it.
   void hakoOpen() override {
     showTurnedLetters();
+    boxOpened = true;
     Base::hakoOpen();
   }
 
