@@ -147,8 +147,11 @@ class KAKUDAI_SAKURA_3 : public FindView {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       if (!dropsAllowed()) return false;
       const rt::Clip* cup = kakudaiHitAreas[kCup];
-      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj))
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj)) {
         dispKakudai(kCup);
+      } else if (itemNo == ITEM_SAKURA && droppedOn(this, obj)) {
+        notifyParentTalkFlg = kPetalsInTheCup;
+      }
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
       if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOn(vessel, obj)) onItemGet(ITEM_CUP);
       return false;
@@ -165,6 +168,7 @@ class KAKUDAI_SAKURA_3 : public FindView {
 
  private:
   static constexpr int kCup = 4;
+  static constexpr int kPetalsInTheCup = 3;  ///< her talk when the petals are let go beside the cup
 
   rt::Clip& towel_ = closeMC->clip("mc_towel");
 };
