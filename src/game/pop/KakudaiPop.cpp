@@ -219,6 +219,10 @@ void KakudaiPop::readReports(KAKUDAI_BASE& shown) {
   relay(shown.notifyParentItemGetFlg, notifyParentItemGetFlg);
   relayQueuedItems(shown);
   openNested(std::exchange(shown.notifyParentKakudaiOpen, 0));
+  if (std::exchange(shown.notifyParentCloseShow, 0)) {
+    closeButton->show();
+    haikeiMC->setInputEnabled(true);
+  }
 }
 
 void KakudaiPop::lockInput(bool locked) {

@@ -66,6 +66,7 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   int notifyParentGimmicAnim = 0;     ///< +1 locks the pop-up's buttons, until -1 frees them
   int notifyParentNonClearSEFlg = 0;  ///< the next box opens silently
   int notifyParentCloseFlg = 0;       ///< call `hakoClose` when the player leaves
+  int notifyParentCloseShow = 0;      ///< a view that kept the player in lets them close it now
 
   // Standing settings.
   bool notifyParenResetButton = false;

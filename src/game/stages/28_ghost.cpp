@@ -9,8 +9,13 @@ namespace {
 /// Also the numbers of the buttons and of the ghosts.
 enum Side { kNeither = 0, LEFT_NUM = 1, RIGHT_NUM = 2 };
 
-/// The scene's notes: on the white shape at the far end, and on the heroine.
-enum Aside { kFarEnd = 1, kHer = 2 };
+/// The scene's notes: on the white shape at the far end and on the heroine, then, once the far end is
+/// reached, on the box there and on her again; the vending machine and the board while the corridor is seen
+/// from its start.
+enum Aside { kFarEnd = 1, kHer = 2, kBox = 3, kHerArrived = 4, kVending = 5, kBoard = 6 };
+
+/// The corridor has been run to its end; the scene shows the far end from then on.
+bool corridorWon = false;
 
 class STAGE_GHOST : public STAGE_BASE {
  public:
@@ -19,10 +24,35 @@ class STAGE_GHOST : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1},
-        .puzzle = {.client1 = 2, .client2 = 1, .talks = {Client1, Client2}, .asides = {kFarEnd, kHer}},
+        .puzzle = {.client1 = 2,
+                   .client2 = 1,
+                   .talks = {Client1, Client2},
+                   .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
+
+  bool play_loop() override {
+    farBox.setVisible(inPuzzle() && corridorWon);
+    if (inPuzzle()) {
+      farEnd.setVisible(corridorWon);
+      farGhost.setVisible(!corridorWon);
+      for (const int no : {kFarEnd, kHer, kVending, kBoard}) asideHitAreas.setVisible(no, !corridorWon);
+      for (const int no : {kBox, kHerArrived}) asideHitAreas.setVisible(no, corridorWon);
+    }
+    return STAGE_BASE::play_loop();
+  }
+
+ protected:
+  void remove() override {
+    corridorWon = false;
+    STAGE_BASE::remove();
+  }
+
+ private:
+  rt::Clip& farEnd = clip("mc_farEnd");
+  rt::Clip& farBox = clip("mc_farBox");
+  rt::Clip& farGhost = clip("mc_client2_1").clip("mc_farGhost");
 };
 RT_CLIP_CLASS(STAGE_GHOST);
 
@@ -118,6 +148,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     setButtonsEnabled(false);
     gallMC.hide();
     stopMC.hide();
+    noGhost.hide();
     roukaMC.gotoAndStop(1);
     ghostMC.startInit();
   }
@@ -159,6 +190,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   void ghostDisp() {
     const int side = static_cast<int>(rt::app().random() * (RIGHT_NUM + 1));
     ghostMC.setVisible(side != kNeither);
+    noGhost.setVisible(side == kNeither);
     if (side == kNeither) {
       state = Run::STAT_BUTTON_STAY;
     } else {
@@ -169,7 +201,9 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   void choose(int side) {
     lrFlg = side;
     ++tapNum;
+    noGhost.hide();
     const bool seen = ghostMC.visible() && ghostMC.gimmicCheck(side);
+    if (seen) playSE("SE_GIMMIC_FAIL");
     if (!seen) ++clearNum;
     if (rt::Clip* lamp = stretches[tapNum]) lamp->clip(seen ? "mc_found" : "mc_safe").show();
     if (!ghostMC.visible()) return startRunning();
@@ -205,7 +239,13 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     buttons.setAllVisible(false);
     state = Run::STAT_END;
     notifyParentTalkFlg = won() ? kArrived : kStopped;
-    if (won()) return kakudaiHitAreaView(kBoxView);
+    if (won()) {
+      corridorWon = true;
+      // The run is over: the way back is open again.
+      notifyParentNonClose = false;
+      notifyParentCloseShow = 1;
+      return kakudaiHitAreaView(kBoxView);
+    }
     notifyParentStopObj = 1;
     isRestart = true;
   }
@@ -225,6 +265,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   GIMMIC_GHOST& ghostMC = roukaMC.child<GIMMIC_GHOST>("mc_ghost");
   const OptionalClips buttons{this, "mc_button#"};
   const OptionalClips stretches{this, "mc_stretch#"};  ///< one lamp for each press of a run
+  rt::Clip& noGhost = clip("mc_noGhost");              ///< says that either side is safe
   Run state = Run::STAT_START;
   int clearNum = 0, tapNum = 0;  ///< safe stretches, and all stretches, of this run
   int lrFlg = kNeither;          ///< the side last taken
