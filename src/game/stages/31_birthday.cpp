@@ -1,5 +1,6 @@
 // Stage 31, the classroom. The flags from a cracker open the knife's case. The cake is cut across and turned
 // out on a mat that is printed as a clock, where the fruit inside it gives the code of the present.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -8,6 +9,10 @@ namespace {
 enum Item { kCracker = 1, kKnife = 2, kDish = 3, kFlags = 4 };
 enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2, kDishTooSoon = 3, kWholeCake = 4, kCutCake = 5 };
 enum View { kPresent = 1, kKnifeCase = 3, kCake = 6 };
+
+/// The hours that the present's dials were left at, 0 (twelve o'clock) for each before they are turned.
+std::array<int, 4> presentHours{};
+LockFace presentFace(const rt::Clip& lock) { return {lock, "BMP_BIRTHDAY_A_STR_#", {0, 0, 0, 0}}; }
 
 class STAGE_BIRTHDAY : public STAGE_BASE {
  public:
@@ -78,6 +83,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   void remove() override {
     pro().BIRTHDAY_MAT_FLG = pro().BIRTHDAY_DISH_FLG = 0;
     pro().BIRTHDAY_CAKE_CUT = pro().BIRTHDAY_CAKE_CUT_FLG = 0;
+    presentHours = {};
     STAGE_BASE::remove();
   }
 
@@ -102,6 +108,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     const bool presentOpen = pro().openedHako[kPresent];
     hakoMC.clip("mc_shut").setVisible(!presentOpen);
     hakoMC.clip("mc_opened").setVisible(presentOpen);
+    presentFace_.show(presentHours);
     const bool caseOpen = pro().openedHako[kKnifeCase];
     knifeMC.clip("mc_shut").setVisible(!caseOpen);
     knifeMC.clip("mc_opened").setVisible(caseOpen);
@@ -118,6 +125,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
   rt::Clip& hakoMC = clip("mc_hako");
+  LockFace presentFace_ = presentFace(hakoMC.clip("mc_shut"));
   rt::Clip& dishMC = clip("mc_dish");
   rt::Clip& knifeMC = clip("mc_knife");      ///< the knife's case
   rt::Clip& cakeCutMC = clip("mc_cakeCut");  ///< the cake at rest once it is cut
@@ -128,15 +136,21 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
 };
 RT_CLIP_CLASS(STAGE_BIRTHDAY);
 
-/// The present, which holds the fragment. The table shows it open once its lid lifts.
+/// The present, which holds the fragment. Its lock shows the hours that were set; the table shows it open
+/// once its lid lifts here.
 class KAKUDAI_BIRTHDAY_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
-  void hakoOpen() override {
-    KAKUDAI_BASE::hakoOpen();
-    pro().openedHako.set(kPresent);
+  bool play_loop() override {
+    face_.show(presentHours);
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (openMC->visible()) pro().openedHako.set(kPresent);
+    return idle;
   }
+
+ private:
+  LockFace face_ = presentFace(closeMC->clip("mc_lockUnset"));
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_1);
 
@@ -149,7 +163,8 @@ class KAKUDAI_BIRTHDAY_2 : public DialLock {
       : DialLock(layout, {.dials = "mc_button#",
                           .answer = {2, 4, 7, 10},
                           .guard = Guard::AfterStep,
-                          .buttons = {"mc_button#", kNoShrink}}) {}
+                          .buttons = {"mc_button#", kNoShrink},
+                          .shows = presentHours}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_2);
 
