@@ -132,8 +132,14 @@ class KAKUDAI_PHOTO_2 : public RefusesMemo<KAKUDAI_BASE> {
   /// Shown again straight from the solved lock, the box opens on the letters that solved it.
   void hakoOpen() override {
     showTurnedLetters();
-    boxOpened = true;
     Base::hakoOpen();
+  }
+
+  /// The box in the street lifts its lid with this one.
+  bool play_loop() override {
+    const bool idle = Base::play_loop();
+    if (openMC->visible()) boxOpened = true;
+    return idle;
   }
 
  private:
