@@ -1,5 +1,6 @@
 // Stage 23, the sweet shop. The memo in her purse tells how many of each coin she has; they open the till,
 // and the ticket in it is exchanged for the jelly.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -11,6 +12,13 @@ enum Till { kTillSet = 1, kTillOpen = 2 };  ///< bits of `openedHako`, as the ti
 class KAKUDAI_JELLY_3;
 /// The counter's close-up, once it is made.
 const KAKUDAI_JELLY_3* counter = nullptr;
+/// The ticket was let go on the counter in the room, and goes to the plate as its close-up opens.
+bool ticketSent = false;
+/// The counts that the till's dials were left at, 1 for each before they are turned.
+constexpr std::array<int, 4> kUncounted{1, 1, 1, 1};
+std::array<int, 4> tillCounts = kUncounted;
+/// The dials drawn on the till, which show what was counted in their close-up.
+LockFace tillFace(const rt::Clip& till) { return {till.clip("mc_front"), "BMP_JELLYSTR_#", {1, 1, 1, 1}}; }
 
 class STAGE_JELLY : public STAGE_BASE {
  public:
@@ -33,13 +41,17 @@ class STAGE_JELLY : public STAGE_BASE {
   /// The till in the room is as its close-up has left it, also while that is open.
   bool play_loop() override;
 
-  /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens.
+  /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens; the ticket
+  /// is laid on the plate there. Held out to the keeper, it goes to the plate before her too.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
-    // Held out to the keeper, it goes to the plate before her too.
-    if (itemNo == kTicketNo && !openZoomForDrop(kCounter, obj) && inPuzzle() && droppedOn(&keeperArea_, obj))
+    if (itemNo != kTicketNo || !inPuzzle()) return false;
+    if (!openZoomForDrop(kCounter, obj)) {
+      if (!droppedOn(&keeperArea_, obj)) return false;
       kakudaiFlg = kCounter;
-    return false;
+    }
+    ticketSent = true;
+    return true;
   }
 
   /// The purse and the memo, let go on the pair or on the till, get a word true to whether she has paid.
@@ -69,7 +81,14 @@ class STAGE_JELLY : public STAGE_BASE {
     return talk;
   }
 
+  void remove() override {
+    tillCounts = kUncounted;
+    ticketSent = false;
+    STAGE_BASE::remove();
+  }
+
   rt::Clip& shutTill_ = clip("mc_obj1");
+  LockFace tillFace_ = tillFace(shutTill_);
   rt::Clip& setDials_ = shutTill_.clip("mc_tillSet");
   rt::Clip& openTill_ = clip("mc_tillOpen");
   rt::Clip& coins_ = clip("mc_client2_2").clip("mc_coins");
@@ -84,6 +103,11 @@ class KAKUDAI_JELLY_1 : public InnerBox {
  public:
   using InnerBox::InnerBox;
 
+  bool play_loop() override {
+    face_.show(tillCounts);
+    return InnerBox::play_loop();
+  }
+
   void hakoOpen() override {
     InnerBox::hakoOpen();
     pro().openedHako.set(kTillSet);
@@ -93,6 +117,9 @@ class KAKUDAI_JELLY_1 : public InnerBox {
     InnerBox::hakoRepair();
     pro().openedHako.set(kTillOpen);
   }
+
+ private:
+  LockFace face_ = tillFace(*closeMC);
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_1);
 
@@ -106,7 +133,8 @@ class KAKUDAI_JELLY_2 : public DialLock {
                           .answer = {2, 5, 3, 3},
                           .guard = Guard::BeforeStep,
                           .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox,
+                          .shows = tillCounts}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_2);
 
@@ -130,20 +158,25 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
     KAKUDAI_BASE::dispReset();
     closeMC->setVisible(state_ == State::STAT_HAKO);
     ticket_.hide();
+    if (std::exchange(ticketSent, false)) takeTicket();
   }
 
   /// Only the ticket has a drop area.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    ticket_.show();
-    state_ = State::STAT_HAKO;
-    notifyParentTalkFlg = 1;
+    takeTicket();
     return true;
   }
 
  private:
   enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
   static constexpr int TAP_HAKO = 1;
+
+  void takeTicket() {
+    ticket_.show();
+    state_ = State::STAT_HAKO;
+    notifyParentTalkFlg = 1;
+  }
 
   rt::Clip& ticket_ = clip("mc_ticket");
   State state_ = State::STAT_NOMAL;
@@ -163,6 +196,7 @@ void STAGE_JELLY::tapTagCheck(int code) {
 bool STAGE_JELLY::play_loop() {
   const bool busy = STAGE_BASE::play_loop();
   const bool open = pro().openedHako[kTillOpen];
+  tillFace_.show(tillCounts);
   if (inPuzzle()) shutTill_.setVisible(!open);
   setDials_.setVisible(pro().openedHako[kTillSet]);
   openTill_.setVisible(inPuzzle() && open);
