@@ -60,6 +60,14 @@ void STAGE_BASE::checkAllSetMC() {
   if (darkMask_) darkMask_->setChildInputEnabled(false);
   if (darkMask_) Tutility::hideAndRewind(*darkMask_);
   asides.setAllVisible(false);
+  // A note lies over the scene's tap areas; a tap on it puts it away, and goes no further.
+  asides.each([this](int, rt::Clip& note) {
+    if (note.parent()) note.parent()->bringToFront(note);
+    onTap(note, [this] {
+      asides.setAllVisible(false);
+      asideFrames_ = 0;
+    });
+  });
   asideHitAreas.setAllVisible(false);
   asideHitAreas.each([this](int no, rt::Clip& area) {
     onKeyedTap(area, no, [this, no] {

@@ -5,6 +5,13 @@
 namespace tovra {
 namespace {
 
+enum View { kBox = 2 };
+
+class KAKUDAI_CHARM_3;
+/// The arrow lock, once it is made.
+const KAKUDAI_CHARM_3* arrowLock = nullptr;
+std::vector<int> pressesMade();
+
 class STAGE_CHARM : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -21,6 +28,19 @@ class STAGE_CHARM : public STAGE_BASE {
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
+
+  /// The box shows the presses that its lock holds, and opens with its close-up.
+  bool play_loop() override {
+    const bool busy = STAGE_BASE::play_loop();
+    lightLamps(hakoMC, pressesMade());
+    const bool open = pro().openedHako[kBox];
+    hakoMC.clip("mc_shut").setVisible(!open);
+    hakoMC.clip("mc_opened").setVisible(open);
+    return busy;
+  }
+
+ private:
+  rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_CHARM);
 
@@ -38,10 +58,6 @@ class KAKUDAI_CHARM_1 : public KAKUDAI_BASE {
   static constexpr int kPlaquesTalk = 2;
 };
 RT_CLIP_CLASS(KAKUDAI_CHARM_1);
-
-class KAKUDAI_CHARM_3;
-/// The arrow lock, once it is made.
-const KAKUDAI_CHARM_3* arrowLock = nullptr;
 
 /// The arrows on the box.
 class KAKUDAI_CHARM_3 : public PressSequence {
@@ -62,14 +78,18 @@ class KAKUDAI_CHARM_3 : public PressSequence {
 };
 RT_CLIP_CLASS(KAKUDAI_CHARM_3);
 
-/// The box. Its lamps show the presses that the arrow lock holds.
+std::vector<int> pressesMade() { return arrowLock ? arrowLock->presses() : std::vector<int>{}; }
+
+/// The box. Its lamps show the presses that the arrow lock holds; the room's box opens with its lid.
 class KAKUDAI_CHARM_2 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
   bool play_loop() override {
-    if (arrowLock) lightLamps(*this, arrowLock->presses());
-    return KAKUDAI_BASE::play_loop();
+    lightLamps(*this, pressesMade());
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (openMC->visible()) pro().openedHako.set(kBox);
+    return idle;
   }
 };
 RT_CLIP_CLASS(KAKUDAI_CHARM_2);

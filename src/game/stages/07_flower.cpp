@@ -44,7 +44,7 @@ class STAGE_FLOWER : public STAGE_BASE {
                    .talks = {Host, Client1, Client2},
                    .zooms = {kPump},
                    .items = {1},
-                   .asides = {kUnderTheWater}},
+                   .asides = {kUnderTheWater, kFlowerBed, kTulips, kDandelions, kCherryTree}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako"}, .kakera = true, .shine = false},
     };
@@ -134,7 +134,7 @@ class STAGE_FLOWER : public STAGE_BASE {
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
   static constexpr int kBook = 1, kNotForThePump = 1, kSheTurnsAway = 2, kUnderTheWater = 3,
-                       kBookStaysDry = 4;
+                       kBookStaysDry = 4, kFlowerBed = 5, kTulips = 6, kDandelions = 7, kCherryTree = 8;
   static constexpr int kChildrenOnTheHandle = 2, kChildrenAtTheFountain = 3;
   static constexpr int kBoyLendsTheBook = 1, kBoyOnTheBook = 2, kBoyAtTheFountain = 3, kBoyOnTheCounts = 4,
                        kBoyOnTheHandle = 5;
@@ -220,10 +220,17 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     for (const char* name : {"mc_leftButton", "mc_rightButton"})
       addButton(clip(name), kButtonShrink, "SE_HANDLE");
     onTap(clip("mc_handleHitArea"), [this] { handleTapped_ = true; });
+    busyAreas_.each([this](int way, rt::Clip& area) { onTap(area, [this, way] { refused_ = way; }); });
   }
 
   bool play_loop() override {
     if (showingPress()) turn();
+    // A press while it turns is not taken: the button clicks back, and its word asks to wait.
+    if (const int way = std::exchange(refused_, 0); way && showingPress()) {
+      playSE("SE_KATI_MODOSU");
+      words_.setVisible(way, false);
+      waits_.setVisible(way, true);
+    }
     // The wheel itself is not turned by hand; at rest, a tap on it says what turns it.
     if (std::exchange(handleTapped_, false) && !showingPress() && !solved_)
       notifyParentTalkFlg = kTurnedByButtons;
@@ -239,6 +246,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     takeTurns(false);
     rotaNum = direction == TURN_RIGHT ? kDegreesPerStep : -kDegreesPerStep;
     turning_.setVisible(direction, true);
+    busyAreas_.setAllVisible(true);
     turn();
   }
 
@@ -251,17 +259,22 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
 
  private:
   enum { TURN_LEFT = 1, TURN_RIGHT = 2 };
-  static constexpr int kDegreesPerStep = 11, kFullTurn = 360;
+  static constexpr int kDegreesPerStep = 11, kFullTurn = 360, kSpoke = 72;
 
+  /// The wheel is drawn a spoke further round than a whole turn, so that it rests where a turn has left it.
   void turn() {
     angle_ += rotaNum;
     if (std::abs(angle_) > kFullTurn) {
+      restingAngle_ = (restingAngle_ + (rotaNum > 0 ? kSpoke : -kSpoke)) % kFullTurn;
       angle_ = rotaNum = 0;
       turning_.setAllVisible(false);
+      busyAreas_.setAllVisible(false);
+      waits_.setAllVisible(false);
+      words_.setAllVisible(true);
       takeTurns(true);
       notifyParentGimmicAnim = -1;
     }
-    handle_.setRotation(angle_);
+    handle_.setRotation(restingAngle_ + angle_ * (kFullTurn + kSpoke) / kFullTurn);
   }
 
   /// The buttons and their words fade while they take no press, so that a press during a turn is seen to be
@@ -273,12 +286,16 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     words_.each([taking](int /*number*/, rt::Clip& word) { word.setAlpha(taking ? 1 : kRestingAlpha); });
   }
 
-  static constexpr double kRestingAlpha = 0.3;
+  static constexpr double kRestingAlpha = 0.2;
   rt::Clip& handle_ = clip("mc_handle");
-  const OptionalClips words_{this, "mc_buttonWord#"};  ///< 左 and 右 under the buttons
-  const OptionalClips turning_{this, "mc_turning#"};   ///< the way it turns, by the number of the way
-  int rotaNum = 0;                                     ///< degrees a step, or 0 at rest
-  int angle_ = 0;  ///< counted here, as a clip's rotation reads back within half a turn
+  const OptionalClips words_{this, "mc_buttonWord#"};       ///< 左 and 右 under the buttons
+  const OptionalClips turning_{this, "mc_turning#"};        ///< the way it turns, by the number of the way
+  const OptionalClips busyAreas_{this, "mc_busy#HitArea"};  ///< over the buttons while it turns
+  const OptionalClips waits_{this, "mc_buttonWait#"};       ///< in place of a refused button's word
+  int rotaNum = 0;                                          ///< degrees a step, or 0 at rest
+  int angle_ = 0;         ///< counted here, as a clip's rotation reads back within half a turn
+  int restingAngle_ = 0;  ///< where the spokes were left
+  int refused_ = 0;       ///< the way of a press made while it turns
   bool handleTapped_ = false, solved_ = false;
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_3);

@@ -10,6 +10,7 @@ namespace {
 
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
+constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
 
 class KAKUDAI_SAKURA_3;
 class KAKUDAI_SAKURA_4;
@@ -22,10 +23,13 @@ bool ladleDipped();
 bool teaMade();
 /// Shows what the cup holds on its pictures from the side.
 void showCupFrom(rt::Clip& view);
+/// The petals or the hot water let go over the cup in the kettle's close-up, for the cup's close-up to take
+/// as it opens; 0 when none waits.
+int handedToCup = 0;
 
 class STAGE_SAKURA : public STAGE_BASE {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  explicit STAGE_SAKURA(const rt::Layout& layout) : STAGE_BASE(layout) { itemGetKeyNo = ITEM_HISYAKU; }
 
   Phases phases() const override {
     constexpr std::string_view fountain = "SE_FOUNTAIN";
@@ -63,6 +67,9 @@ class STAGE_SAKURA : public STAGE_BASE {
     nodateMC.clip("mc_kettleOpen").setVisible(lidOff);
     showCupFrom(nodateMC.clip("mc_cup"));
     nodateMC.clip("mc_cup").setVisible(getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    const bool boxOpen = pro().openedHako[kBox];
+    hakoMC.clip("mc_shut").setVisible(!boxOpen);
+    hakoMC.clip("mc_opened").setVisible(boxOpen);
     // Her note speaks of the petals blooming until they have bloomed.
     tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !teaMade());
     tovra::setVisible(asideHitAreas[kBloomed], inPuzzle() && teaMade());
@@ -70,19 +77,21 @@ class STAGE_SAKURA : public STAGE_BASE {
   }
 
   /// The tea set takes what is brought to it in its close-up, which a drop on it in the room opens; what goes
-  /// into the cup opens the cup's close-up over it.
+  /// into the cup opens the cup's close-up over it, and goes in there.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
-    if (itemNo == ITEM_TOWEL || itemNo == ITEM_SAKURA || itemNo == ITEM_HISYAKU || itemNo == ITEM_OYU) {
-      if (openZoomForDrop(kTeaSet, obj) && (itemNo == ITEM_SAKURA || itemNo == ITEM_OYU)) cupWanted = true;
-    }
-    return false;
+    if (itemNo != ITEM_TOWEL && itemNo != ITEM_SAKURA && itemNo != ITEM_HISYAKU && itemNo != ITEM_OYU)
+      return false;
+    if (!openZoomForDrop(kTeaSet, obj) || (itemNo != ITEM_SAKURA && itemNo != ITEM_OYU)) return false;
+    cupWanted = true;
+    handedToCup = itemNo;
+    return true;
   }
 
-  /// No one gives advice for what has been done: the boy stops speaking of the ladle once it has been dipped,
-  /// and the pair of the petals, the lid and the cup once they are past.
+  /// No one gives advice for what has been done: the boy stops speaking of the ladle once its halves are
+  /// joined, and the pair of the petals, the lid and the cup once they are past.
   int gateTalk(Character client, int talk) override {
-    if (client == Client1) return ladleDipped() ? kBoyOnTheKnobs : talk;
+    if (client == Client1) return itemGetKeyFlg || ladleDipped() ? kBoyOnTheKnobs : talk;
     if (teaMade()) return kPairOnTheBlossoms;
     if (pro().openedHako[kKettle]) return kPairOnTheCup;
     if (talk == 1 && !petalsMC.visible()) return kPairOnTheLid;
@@ -100,12 +109,14 @@ class STAGE_SAKURA : public STAGE_BASE {
 
   void remove() override {
     cupWanted = false;
+    handedToCup = 0;
     STAGE_BASE::remove();
   }
 
   rt::Clip& petalsMC = clip("mc_item2Lying");
 
   rt::Clip& nodateMC = clip("mc_nodate");
+  rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
 
@@ -140,18 +151,19 @@ class KAKUDAI_SAKURA_3 : public FindView {
     return FindView::play_loop();
   }
 
-  /// Only the handkerchief and the ladle have drop areas. What is let go on the cup opens the cup's close-up,
-  /// which takes it; the stick put to the vessel lying here picks the vessel up, so that the two
+  /// Only the handkerchief and the ladle have drop areas. What is let go on the cup goes into it, in the
+  /// cup's close-up, which opens; the stick put to the vessel lying here picks the vessel up, so that the two
   /// can be fitted in the slots.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       if (!dropsAllowed()) return false;
       const rt::Clip* cup = kakudaiHitAreas[kCup];
       if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj)) {
+        handedToCup = itemNo;
         dispKakudai(kCup);
-      } else if (itemNo == ITEM_SAKURA && droppedOn(this, obj)) {
-        notifyParentTalkFlg = kPetalsInTheCup;
+        return true;
       }
+      if (itemNo == ITEM_SAKURA && droppedOn(this, obj)) notifyParentTalkFlg = kPetalsInTheCup;
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
       if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOn(vessel, obj)) onItemGet(ITEM_CUP);
       return false;
@@ -191,19 +203,34 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
     showContents();
   }
 
+  /// What was let go over the cup in the kettle's close-up goes in as the cup is seen.
+  bool play_loop() override {
+    if (const int handed = std::exchange(handedToCup, 0); handed && !isItemUse(handed)) {
+      itemUse(handed);
+      taken(handed);
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
   /// Only the petals and the hot water go in; anything else let go on the cup is turned away with her word.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
       if (dropsAllowed() && itemNo != ITEM_SAKURA && itemNo != ITEM_OYU) notifyParentTalkFlg = kOnlyTea;
       return false;
     }
-    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
-    showContents();
+    taken(itemNo);
     return true;
   }
 
  private:
   static constexpr int kOnlyTea = 2;
+
+  /// The hot water pours in; the petals settle on the bottom of the empty cup, and on the water in silence.
+  void taken(int itemNo) {
+    if (itemNo == ITEM_OYU) playSE("SE_WATER_IN");
+    if (itemNo == ITEM_SAKURA && !isItemUse(ITEM_OYU)) playSE("SE_DISH");
+    showContents();
+  }
 
   void showContents() {
     closeMC->clip("mc_sakura").setVisible(isItemUse(ITEM_SAKURA));
@@ -212,6 +239,19 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
   }
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
+
+/// The box with the fragment. The one in the room opens with it.
+class KAKUDAI_SAKURA_5 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (openMC->visible()) pro().openedHako.set(kBox);
+    return idle;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_SAKURA_5);
 
 bool ladleDipped() { return kettle && kettle->dipped(); }
 bool teaMade() { return teaCup && teaCup->finished(); }

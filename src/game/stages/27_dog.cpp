@@ -8,8 +8,9 @@ namespace tovra {
 namespace {
 
 enum Item { kCushion = 1, kBall = 2 };
-/// The scene's notes: on the boy, and on the heroine before and after the dog leaves the bed.
-enum Aside { kBoy = 1, kHerWaiting = 2, kHerAfter = 3, kCushionRefused = 4 };
+/// The scene's notes: on the boy, on the heroine before and after the dog leaves the bed, and on the chart of
+/// the stars on the wall.
+enum Aside { kBoy = 1, kHerWaiting = 2, kHerAfter = 3, kCushionRefused = 4, kStars = 5 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
 class STAGE_DOG : public STAGE_BASE {
@@ -26,13 +27,13 @@ class STAGE_DOG : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 3},
                    .items = {kCushion},
-                   .asides = {kBoy, kHerWaiting}},
+                   .asides = {kBoy, kHerWaiting, kStars}},
         .puzzle2 = {.client1 = 2,
                     .client2 = 3,
                     .shine = true,
                     .talks = {Client2},
                     .zooms = {1, 3},
-                    .asides = {kBoy, kHerAfter}},
+                    .asides = {kBoy, kHerAfter, kStars}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
     };
