@@ -63,10 +63,7 @@ void STAGE_BASE::checkAllSetMC() {
   // A note lies over the scene's tap areas; a tap on it puts it away, and goes no further.
   asides.each([this](int, rt::Clip& note) {
     if (note.parent()) note.parent()->bringToFront(note);
-    onTap(note, [this] {
-      asides.setAllVisible(false);
-      asideFrames_ = 0;
-    });
+    onTap(note, [this] { asideHide(); });
   });
   asideHitAreas.setAllVisible(false);
   asideHitAreas.each([this](int no, rt::Clip& area) {
@@ -81,6 +78,11 @@ void STAGE_BASE::aside(int no) {
   asides.setAllVisible(false);
   asides.setVisible(no, true);
   asideFrames_ = kAsideFrames;
+}
+
+void STAGE_BASE::asideHide() {
+  asides.setAllVisible(false);
+  asideFrames_ = 0;
 }
 
 void STAGE_BASE::bindTalker(Character who, int code) {

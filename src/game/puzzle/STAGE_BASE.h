@@ -29,6 +29,8 @@ class STAGE_BASE : public rt::Clip {
   /// True while the picture moves, which holds a conversation that waits on the stage.
   virtual bool play_loop();
   virtual void remove();
+  /// Puts away the note on show, as a talk begins or a tap lands on it.
+  void asideHide();
 
   virtual void scenario1Deployment();
   virtual void scenarioNazotokiDeployment();

@@ -173,6 +173,8 @@ void GameScene::stepStatFade() {
 void GameScene::startSection(SceneStat state, std::string sectionTag) {
   // The release of a hold would come when the puzzle no longer listens, and leave the item over the slots.
   drag_.letGo();
+  // A note would show through the talk window.
+  stage().asideHide();
   changeSceneStat(state);
   conversation_.start(std::move(sectionTag));
 }
