@@ -53,7 +53,12 @@ Footer::Footer(const rt::Layout& layout) : Clip(layout) {
 void Footer::play_loop() {
   const Button pressed = std::exchange(buttonFlg_, Button::NONE);
   if (pressed == Button::BUTTON_CLOSE) {
-    notifyParentClose = 1;
+    // A close pressed while the note still slides open is kept until it rests, and then closes it.
+    if (isMoving()) {
+      buttonFlg_ = Button::BUTTON_CLOSE;
+    } else {
+      notifyParentClose = 1;
+    }
   } else if (pressed != Button::NONE) {
     notifyParentContentNo = static_cast<int>(pressed);
   }

@@ -179,6 +179,17 @@ TEST_F(FlowTest, TheNoteRidesOnTheFooterWhichIsDeafWhileItSlides) {
   EXPECT_EQ(footer.y(), 0);
 }
 
+TEST_F(FlowTest, AClosePressedWhileTheNoteSlidesOpenClosesItOnceItRests) {
+  enterPuzzle(kStory);
+  const rt::Clip& footer = scene().clip("mc_footer");
+  play("press mc_footer/button_memo\n release\n wait 5");
+  ASSERT_NE(footer.y(), -750);
+  tap(footer.clip("button_close").globalBounds().centre());
+  play("expect-sound SE_FOOTER_CLOSE\n wait 48");
+  EXPECT_EQ(footer.y(), 0);
+  EXPECT_FALSE(scene().clip("pop_note").visible());
+}
+
 TEST_F(FlowTest, AZoomViewComesBackFromUnderTheMenuAndItsDialogs) {
   enterPuzzle(kStory);
   play("tap mc_kakudai1HitArea\n tap button_menu\n tap MenuPop/mc_shareButton");
