@@ -11,12 +11,14 @@ constexpr std::string_view kWheels = "mc_gimmicStr_#";
 constexpr int kWheelCount = 4;
 constexpr std::array kWheelColours{"ORANGE", "GREEN", "BLUE", "PINK"};
 
+enum Letter { STR_A = 1, STR_B, STR_E, STR_H, STR_O, STR_P, STR_T, STR_U };
+
 class GIMMIC_PHOTO;
 /// The wheels that were turned last, in the close-up of the lock; none before it is made.
 std::array<const GIMMIC_PHOTO*, kWheelCount> turnedWheels{};
 /// The box has been opened in its close-up; the street shows it open too.
 bool boxOpened = false;
-/// The letters that the turned wheels show, 0 for each before the lock is made.
+/// The letters that the turned wheels show; A, where each wheel starts, before the lock is made.
 std::array<int, kWheelCount> turnedLetters();
 
 class STAGE_PHOTO : public STAGE_BASE {
@@ -31,7 +33,7 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {kLookAround, 2, kMama, kStudio, kNotice, kBookshop, kFamilyHeard}},
+                   .asides = {kLookAround, 2, kMama, kStudio, kNotice, kBookshop, kFamilyHeard, kMemoToFind}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }
@@ -42,9 +44,12 @@ class STAGE_PHOTO : public STAGE_BASE {
     box_.clip("mc_close").setVisible(!boxOpened);
     const std::array<int, kWheelCount> letters = turnedLetters();
     for (int number = 1; number <= kWheelCount; ++number)
-      if (letters.at(number - 1) != 0) wheelFaces_.at(number - 1).show({{letters.at(number - 1)}});
+      wheelFaces_.at(number - 1).show({{letters.at(number - 1)}});
+    // Once the family has spoken, it sends her to the memo, or from the memo to the lock.
+    const bool memoTaken = !memo_.visible();
     tovra::setVisible(asideHitAreas[kLookAround], inPuzzle() && !familyHeard_);
-    tovra::setVisible(asideHitAreas[kFamilyHeard], inPuzzle() && familyHeard_);
+    tovra::setVisible(asideHitAreas[kFamilyHeard], inPuzzle() && familyHeard_ && memoTaken);
+    tovra::setVisible(asideHitAreas[kMemoToFind], inPuzzle() && familyHeard_ && !memoTaken);
     return STAGE_BASE::play_loop();
   }
 
@@ -66,9 +71,10 @@ class STAGE_PHOTO : public STAGE_BASE {
 
  private:
   static constexpr int kLookAround = 1, kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6, kBookshop = 7,
-                       kFamilyHeard = 8;
+                       kFamilyHeard = 8, kMemoToFind = 9;
   bool familyHeard_ = false;
   rt::Clip& box_ = clip("mc_hako");
+  const rt::Clip& memo_ = clip("mc_item1Lying");  ///< in the bin, until it is taken
   /// Each wheel of the lock on the shut box, in the colour of its place.
   std::array<LockFace, kWheelCount> wheelFaces_{wheelFace(1), wheelFace(2), wheelFace(3), wheelFace(4)};
 
@@ -83,8 +89,6 @@ RT_CLIP_CLASS(STAGE_PHOTO);
 /// A view of the box or its lock, which the memo, let go on it, does not go into: she says how it is read.
 template <class View>
 using RefusesMemo = SaysWhereItGoes<View, kMemo, 1>;
-
-enum Letter { STR_A = 1, STR_B, STR_E, STR_H, STR_O, STR_P, STR_T, STR_U };
 
 /// A wheel of letters, in the colour of its place on the lock.
 class GIMMIC_PHOTO : public GIMMIC_BASE_NUMBER {
@@ -102,7 +106,7 @@ class GIMMIC_PHOTO : public GIMMIC_BASE_NUMBER {
 RT_CLIP_CLASS(GIMMIC_PHOTO);
 
 std::array<int, kWheelCount> turnedLetters() {
-  std::array<int, kWheelCount> letters{};
+  std::array<int, kWheelCount> letters{STR_A, STR_A, STR_A, STR_A};
   for (int number = 1; number <= kWheelCount; ++number)
     if (const GIMMIC_PHOTO* turned = turnedWheels.at(number - 1))
       letters.at(number - 1) = turned->getViewStr();
