@@ -44,7 +44,7 @@ class STAGE_FLOWER : public STAGE_BASE {
                    .talks = {Host, Client1, Client2},
                    .zooms = {kPump},
                    .items = {1},
-                   .asides = {kUnderTheWater, kFlowerBed, kTulips, kDandelions, kCherryTree}},
+                   .asides = {kUnderTheWater, kFlowerBed, kTulips, kDandelions, kCherryTree, kPumpAtRest}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako"}, .kakera = true, .shine = false},
     };
@@ -68,6 +68,8 @@ class STAGE_FLOWER : public STAGE_BASE {
       openLid_.show();
     }
     lidFace_.show(digitsShown());
+    // The pump takes no more turns once it has stopped; a tap on it says so.
+    tovra::setVisible(asideHitAreas[kPumpAtRest], inPuzzle() && waterStopped_);
     if (fountainMC.currentLabel() == "SHINE_START") {
       shineHintShow();
       stopBGMandSE();
@@ -134,7 +136,8 @@ class STAGE_FLOWER : public STAGE_BASE {
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
   static constexpr int kBook = 1, kNotForThePump = 1, kSheTurnsAway = 2, kUnderTheWater = 3,
-                       kBookStaysDry = 4, kFlowerBed = 5, kTulips = 6, kDandelions = 7, kCherryTree = 8;
+                       kBookStaysDry = 4, kFlowerBed = 5, kTulips = 6, kDandelions = 7, kCherryTree = 8,
+                       kPumpAtRest = 9;
   static constexpr int kChildrenOnTheHandle = 2, kChildrenAtTheFountain = 3;
   static constexpr int kBoyLendsTheBook = 1, kBoyOnTheBook = 2, kBoyAtTheFountain = 3, kBoyOnTheCounts = 4,
                        kBoyOnTheHandle = 5;
