@@ -31,7 +31,7 @@ RT_CLIP_CLASS(GIMMIC_KAKERA05);
 
 class KAKUDAI_KAKERA05_2;
 /// The tiles' close-up, once it is made.
-const KAKUDAI_KAKERA05_2* tileLock = nullptr;
+KAKUDAI_KAKERA05_2* tileLock = nullptr;
 
 /// The tiles.
 class KAKUDAI_KAKERA05_2 : public OrderedButtons {
@@ -49,6 +49,9 @@ class KAKUDAI_KAKERA05_2 : public OrderedButtons {
     OrderedButtons::checkPrearrangedItems();
     for (int number = 1; number <= buttonCount(); ++number) tile(number).noInit(number);
   }
+
+  /// The word on a wrong order goes once the tiles are left; they are met again afresh.
+  void putAwayWrongSign() { tovra::setVisible(findClip("mc_wrongSign"), false); }
 
  protected:
   void mark(int number, bool pressed) override {
@@ -101,6 +104,12 @@ class KAKUDAI_KAKERA05_1 : public FragmentBox {
     lock_.setUp();
   }
 
+  /// Shown again, from the garden or back from the tiles.
+  void dispReset() override {
+    if (tileLock) tileLock->putAwayWrongSign();
+    FragmentBox::dispReset();
+  }
+
   bool play_loop() override {
     lock_.show();
     return FragmentBox::play_loop();
@@ -110,6 +119,22 @@ class KAKUDAI_KAKERA05_1 : public FragmentBox {
   BoxLock lock_{*this};
 };
 RT_CLIP_CLASS(KAKUDAI_KAKERA05_1);
+
+/// The chalk on the path. A tap on the drawing, or on the chalk beside it, has her read it.
+class KAKUDAI_KAKERA05_3 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_drawingHitArea"), [this] { notifyParentTalkFlg = kDrawingTalk; });
+    onTap(clip("mc_chalkHitArea"), [this] { notifyParentTalkFlg = kChalkTalk; });
+  }
+
+ private:
+  static constexpr int kDrawingTalk = 1, kChalkTalk = 2;
+};
+RT_CLIP_CLASS(KAKUDAI_KAKERA05_3);
 
 class STAGE_KAKERA05 : public FragmentStage {
  public:
