@@ -9,7 +9,7 @@ namespace {
 
 constexpr int ITEM_KASA = 1;
 enum Zoom { kBlackboard = 1, kCeiling = 2, kBalloons = 3 };
-enum HostTalk { kOutOfReach = 1, kHooked = 2, kWrongOrder = 3 };
+enum HostTalk { kOutOfReach = 1, kHooked = 2, kWrongOrder = 3, kSamples = 4 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
  public:
@@ -24,7 +24,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
-                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons}},  // and the fallen cranes
+                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
@@ -69,13 +69,30 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
   }
 
-  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7;
+  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7, kNoticeBoard = 8;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
   bool animFlg = false;  ///< the balloons are settling
 };
 RT_CLIP_CLASS(STAGE_ORIGAMI);
+
+/// The blackboard. A tap on the samples has her look at them.
+class KAKUDAI_ORIGAMI_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    samples_.each([this](int /*number*/, rt::Clip& sample) {
+      onTap(sample, [this] { notifyParentTalkFlg = kSamples; });
+    });
+  }
+
+ private:
+  const OptionalClips samples_{this, "mc_sample#HitArea"};
+};
+RT_CLIP_CLASS(KAKUDAI_ORIGAMI_1);
 
 /// The balloons under the ceiling. Its "open box" is the picture of the umbrella hooked into their loop.
 class KAKUDAI_ORIGAMI_2 : public KAKUDAI_BASE {
@@ -84,7 +101,7 @@ class KAKUDAI_ORIGAMI_2 : public KAKUDAI_BASE {
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
-    onTap(talkSpot, [this] { talkFlg = true; });
+    for (rt::Clip* spot : {&talkSpot, &loopSpot}) onTap(*spot, [this] { talkFlg = true; });
   }
 
   bool play_loop() override {
@@ -102,11 +119,13 @@ class KAKUDAI_ORIGAMI_2 : public KAKUDAI_BASE {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     notifyParentClearFlg = notifyParentNotClearFlg = 1;
     talkSpot.hide();
+    loopSpot.hide();
     return true;
   }
 
  private:
-  rt::Clip& talkSpot = clip("mc_talk1HitArea");
+  rt::Clip& talkSpot = clip("mc_talk1HitArea");  ///< the balloons, clear of the clock and the vent
+  rt::Clip& loopSpot = clip("mc_loopHitArea");   ///< their strings and loop, between those
   bool talkFlg = false;
 };
 RT_CLIP_CLASS(KAKUDAI_ORIGAMI_2);
