@@ -86,12 +86,14 @@ void showPieces(const rt::Clip& copy) {
 
 bool solved(const Places& places) { return places[0] == kBlueGoal && places[1] == kRedGoal; }
 
+constexpr int kParcelView = 1;  ///< its bit in `openedHako`, once its ribbon is undone
+
 /// The parcel in the scene comes open with the one in its view.
 bool STAGE_NEKO02::play_loop() {
   const rt::Clip& parcel = clip("mc_hako");
   for (const std::string_view look : {"mc_shut", "mc_opened"}) {
     showPieces(parcel.clip(look).clip("mc_board"));
-    parcel.clip(look).setVisible((look == "mc_opened") == solved(livePlaces()));
+    parcel.clip(look).setVisible((look == "mc_opened") == pro().openedHako[kParcelView]);
   }
   return STAGE_BASE::play_loop();
 }
@@ -104,7 +106,9 @@ class KAKUDAI_NEKO02_1 : public KAKUDAI_BASE {
   bool play_loop() override {
     showPieces(clip("mc_board"));
     showPieces(closeMC->clip("mc_board"));
-    return KAKUDAI_BASE::play_loop();
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (openMC->visible()) pro().openedHako.set(kParcelView);
+    return idle;
   }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO02_1);

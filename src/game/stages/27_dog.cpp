@@ -8,9 +8,17 @@ namespace tovra {
 namespace {
 
 enum Item { kCushion = 1, kBall = 2 };
-/// The scene's notes: on the boy, on the heroine before and after the dog leaves the bed, and on the chart of
-/// the stars on the wall.
-enum Aside { kBoy = 1, kHerWaiting = 2, kHerAfter = 3, kCushionRefused = 4, kStars = 5 };
+/// The scene's notes: on the boy, on the heroine before and after the dog leaves the bed, on the chart of the
+/// stars on the wall, on the window and on the drip.
+enum Aside {
+  kBoy = 1,
+  kHerWaiting = 2,
+  kHerAfter = 3,
+  kCushionRefused = 4,
+  kStars = 5,
+  kWindow = 6,
+  kDrip = 7
+};
 constexpr int kToyBox = 1;  ///< its zoom view
 
 class STAGE_DOG : public STAGE_BASE {
@@ -27,13 +35,13 @@ class STAGE_DOG : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 3},
                    .items = {kCushion},
-                   .asides = {kBoy, kHerWaiting, kStars}},
+                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip}},
         .puzzle2 = {.client1 = 2,
                     .client2 = 3,
                     .shine = true,
                     .talks = {Client2},
                     .zooms = {1, 3},
-                    .asides = {kBoy, kHerAfter, kStars}},
+                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
     };

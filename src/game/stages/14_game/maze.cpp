@@ -99,6 +99,7 @@ class KAKUDAI_GAME_4 : public Lock {
     for (const auto name : {"mc_leftButton", "mc_rightButton", "mc_upButton", "mc_downButton"})
       addButton(clip("mc_gameButton").clip(name), kButtonShrink, "SE_GAME_BUTTON");
     gameScreen.startInit();
+    onTap(clip("mc_marksHitArea"), [this] { notifyParentTalkFlg = kMarksTalk; });
   }
 
   bool play_loop() override {
@@ -126,6 +127,8 @@ class KAKUDAI_GAME_4 : public Lock {
     notifyParenResetButton = false;
     pro().openedHako.set(kMachineView);
   }
+
+  static constexpr int kMarksTalk = 4;  ///< her talk on the paw and the fish beside the arrows
 
   GIMMIC_GAME& gameScreen = child<GIMMIC_GAME>("mc_gameScreen");
   rt::Clip& clearScreen = clip("mc_clearScreen");
