@@ -12,8 +12,9 @@ std::array<int, 4> wordCode{};
 LockFace wordFace(const rt::Clip& lock) { return {lock, "BMP_WORDSTR_#", {0, 0, 0, 0}}; }
 
 constexpr int kStickyNote = 1;
-/// The sticky note has been taken from the notebook.
-bool noteTaken = false;
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+/// The notebook has been opened, and the sticky note read where it lies in it or taken.
+bool notebookOpened = false;
 
 /// The note is read against the notebook, not put on the lock: let go on the lock or its box, it is
 /// turned away with her word.
@@ -26,7 +27,7 @@ class STAGE_WORD : public STAGE_BASE {
  public:
   explicit STAGE_WORD(const rt::Layout& layout) : STAGE_BASE(layout) {
     wordCode = {};
-    noteTaken = false;
+    notebookOpened = false;
   }
 
   Phases phases() const override {
@@ -40,35 +41,43 @@ class STAGE_WORD : public STAGE_BASE {
                    .ambience = kWater,
                    .talks = {Client2},
                    .zooms = {1, 3},
-                   .asides = {kLookingBack, kNoteInHand}},
+                   .asides = {kLookingBack, kNoteRead, kSnowRabbit}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true, .ambience = kWater},
     };
   }
 
-  /// The box seen from afar follows the dials, also while their close-up is open over the garden.
+  /// The box seen from afar follows the dials, also while their close-up is open over the garden, and
+  /// opens with it.
   bool play_loop() override {
     farFace_.show(wordCode);
-    // The pair's note points to the notebook until the sticky note is in hand, and then to reading it.
-    tovra::setVisible(asideHitAreas[kLookingBack], inPuzzle() && !noteTaken);
-    tovra::setVisible(asideHitAreas[kNoteInHand], inPuzzle() && noteTaken);
+    const bool open = pro().openedHako[kBox];
+    shutBox_.setVisible(!open);
+    openedBox_.setVisible(open);
+    // The pair's note points to the notebook until it has been opened, and then to reading the note.
+    tovra::setVisible(asideHitAreas[kLookingBack], inPuzzle() && !notebookOpened);
+    tovra::setVisible(asideHitAreas[kNoteRead], inPuzzle() && notebookOpened);
     return STAGE_BASE::play_loop();
   }
 
  private:
-  enum Aside { kLookingBack = 1, kNoteInHand = 2 };
+  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3 };
 
-  LockFace farFace_ = wordFace(clip("mc_hako"));
+  rt::Clip& shutBox_ = clip("mc_hako").clip("mc_shut");
+  rt::Clip& openedBox_ = clip("mc_hako").clip("mc_opened");
+  LockFace farFace_ = wordFace(shutBox_);
 };
 RT_CLIP_CLASS(STAGE_WORD);
 
-/// The box. Its lock shows what the dials were left at.
+/// The box. Its lock shows what the dials were left at; the garden's box opens with its lid.
 class KAKUDAI_WORD_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
   bool play_loop() override {
     face_.show(wordCode);
-    return KAKUDAI_BASE::play_loop();
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (openMC->visible()) pro().openedHako.set(kBox);
+    return idle;
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
@@ -115,6 +124,7 @@ class KAKUDAI_WORD_3 : public KAKUDAI_BASE {
   bool play_loop() override {
     if (const int tapped = std::exchange(buttonFlg, 0)) {
       closeFlg = tapped == TAP_OPEN;
+      if (!closeFlg) notebookOpened = true;
       showNotebook();
       playSE(closeFlg ? "SE_PAGE_CLOSE" : "SE_PAGE_OPEN");
     }
@@ -130,7 +140,6 @@ class KAKUDAI_WORD_3 : public KAKUDAI_BASE {
   void onItemGet(int itemNo) override {
     KAKUDAI_BASE::onItemGet(itemNo);
     itemFlg = false;
-    noteTaken = true;
     itemMC.hide();
   }
 

@@ -108,8 +108,11 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
       omikujiAnimFlg = true;
       playSE("SE_OMIKUJI");
     }
-    // Once the fortune is drawn, the box, its sign and the rack of envelopes say so.
+    // Before the fortune is drawn, the sign and the rack of envelopes say how; once it is, they and the box
+    // say that it is.
     if (itemFlg && (tap == TAP_OPEN || tap == TAP_SIGN || tap == TAP_RACK)) notifyParentTalkFlg = kDrawn;
+    if (!itemFlg && tap == TAP_SIGN) notifyParentTalkFlg = kHowToDraw;
+    if (!itemFlg && tap == TAP_RACK) notifyParentTalkFlg = kEnvelopes;
     if (omikujiAnimFlg) playFalseAnim();
     shakeLines_.setVisible(omikujiAnimFlg);
     if (tapNum >= kShakes && !itemFlg) showStick();
@@ -119,7 +122,8 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
 
  private:
   static constexpr int TAP_CLOSE = 1, TAP_OPEN = 2, TAP_SIGN = 3, TAP_RACK = 4;
-  static constexpr int kShakes = 3, kStickFrames = 30, kDrawn = 2;
+  static constexpr int kShakes = 3, kStickFrames = 30;
+  static constexpr int kDrawn = 2, kHowToDraw = 3, kEnvelopes = 4;  ///< host talks
 
   /// The box rattles along the path of a wrong answer's shake.
   void playFalseAnim() {
@@ -149,7 +153,31 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_FRIEND_1);
 
-/// The stone box. Any of its holes takes the ball, and gives it back at a tap.
+/// The signboard. A tap on it is answered with how it is read.
+class KAKUDAI_FRIEND_2 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_boardHitArea"), [this] { buttonFlg = TAP_BOARD; });
+  }
+
+  bool play_loop() override {
+    if (buttonFlg == TAP_BOARD) {
+      buttonFlg = 0;
+      notifyParentTalkFlg = kHowToRead;
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
+ private:
+  static constexpr int TAP_BOARD = 2, kHowToRead = 5;  ///< a key of its own, and a host talk
+};
+RT_CLIP_CLASS(KAKUDAI_FRIEND_2);
+
+/// The stone box. Any of its holes takes the ball, and gives it back at a tap; a wrong one says so while
+/// the ball lies in it.
 class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
  public:
   explicit KAKUDAI_FRIEND_3(const rt::Layout& layout) : KAKUDAI_BASE(layout) { stoneBox = this; }
@@ -183,6 +211,7 @@ class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
   bool play_loop() override {
     if (const int hole = std::exchange(buttonFlg, 0)) tapHole(hole);
     if (ball(kAnswerHole).visible() && !std::exchange(isClear, true)) notifyParentClearFlg = 1;
+    wrongSign_.setVisible(std::ranges::any_of(balls_, &rt::Clip::visible) && !ball(kAnswerHole).visible());
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -202,6 +231,7 @@ class KAKUDAI_FRIEND_3 : public KAKUDAI_BASE {
 
   const std::vector<rt::Clip*> holes_ = numberedChildren(*this, "mc_itemSwipeHitArea_#", BALL_MAX);
   const std::vector<rt::Clip*> balls_ = numberedChildren(clip("mc_ball"), "mc_ball#", BALL_MAX);
+  rt::Clip& wrongSign_ = clip("mc_wrongSign");
   bool isClear = false;
 };
 RT_CLIP_CLASS(KAKUDAI_FRIEND_3);

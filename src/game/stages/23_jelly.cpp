@@ -6,12 +6,14 @@
 namespace tovra {
 namespace {
 
-constexpr int kMemo = 2;
+constexpr int kPurse = 1, kMemo = 2;
 enum Till { kTillSet = 1, kTillOpen = 2 };  ///< bits of `openedHako`, as the till's close-up has left it
 
 class KAKUDAI_JELLY_3;
 /// The counter's close-up, once it is made.
 const KAKUDAI_JELLY_3* counter = nullptr;
+/// The ticket has been laid on the plate.
+bool ticketHanded();
 /// The ticket was let go on the counter in the room, and goes to the plate as its close-up opens.
 bool ticketSent = false;
 /// The counts that the till's dials were left at, 1 for each before they are turned.
@@ -33,7 +35,7 @@ class STAGE_JELLY : public STAGE_BASE {
                    .props = shop,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kWatching, kPaidWatching}},
+                   .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy}},
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
@@ -42,24 +44,26 @@ class STAGE_JELLY : public STAGE_BASE {
   bool play_loop() override;
 
   /// The plate on the counter takes the ticket in its close-up, which a drop on the counter opens; the ticket
-  /// is laid on the plate there. Held out to the keeper, it goes to the plate before her too.
+  /// is laid on the plate there. Held out to the girl or to the keeper, it goes to the plate before her too.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
     if (itemNo != kTicketNo || !inPuzzle()) return false;
     if (!openZoomForDrop(kCounter, obj)) {
-      if (!droppedOn(&keeperArea_, obj)) return false;
+      if (!droppedOnOrUnder(&girlArea_, obj) && !droppedOnOrUnder(keeperArea(), obj)) return false;
       kakudaiFlg = kCounter;
     }
     ticketSent = true;
     return true;
   }
 
-  /// The purse and the memo, let go on the pair or on the till, get a word true to whether she has paid.
+  /// The purse and the memo, let go on the girl, the keeper or the till, get a word true to whether she has
+  /// paid.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (!inPuzzle() || (itemNo != kPurse && itemNo != kMemo)) return;
     const bool paid = pro().openedHako[kTillOpen];
-    if (droppedOn(&keeperArea_, obj)) aside(itemNo == kPurse ? kPurseLater : paid ? kPaid : kMemoIsOurs);
-    if (droppedOn(&tillArea_, obj)) aside(paid ? kPaid : kTillCounts);
+    if (droppedOnOrUnder(&girlArea_, obj)) aside(itemNo == kPurse ? kPurseLater : paid ? kPaid : kMemoIsOurs);
+    if (droppedOnOrUnder(keeperArea(), obj)) aside(keeperAside());
+    if (droppedOnOrUnder(&tillArea_, obj)) aside(paid ? kPaid : kTillCounts);
   }
 
  private:
@@ -71,13 +75,27 @@ class STAGE_JELLY : public STAGE_BASE {
     kPurseLater = 5,
     kMemoIsOurs = 6,
     kTillCounts = 7,
-    kPaid = 8
+    kPaid = 8,
+    kKeeperWaits = 9,
+    kKeeperPlate = 10
   };
-  static constexpr int kPurse = 1, kTicketNo = 3, kCounter = 3;
+  static constexpr int kTicketNo = 3, kCounter = 3;
+  static constexpr int kWaitingForTheJelly = 4;  ///< the girl's talk once the ticket is handed over
+
+  /// The keeper's word: the fare, then the plate, then the jelly that she has gone to fetch.
+  int keeperAside() const {
+    if (ticketHanded()) return kKeeperBusy;
+    return pro().openedHako[kTillOpen] ? kKeeperPlate : kKeeperWaits;
+  }
+  const rt::Clip* keeperArea() const { return asideHitAreas[keeperAside()]; }
 
   void tapTagCheck(int code) override;
+  /// The girl asks where the ticket goes until it is handed over, and then waits for the jelly.
   int gateTalk(Character client, int talk) override {
     if (client == Client1) boyTalk_ = talk;
+    if (client == Client2) {
+      return ticketHanded() ? kWaitingForTheJelly : std::min(talk, kWaitingForTheJelly - 1);
+    }
     return talk;
   }
 
@@ -92,29 +110,47 @@ class STAGE_JELLY : public STAGE_BASE {
   rt::Clip& setDials_ = shutTill_.clip("mc_tillSet");
   rt::Clip& openTill_ = clip("mc_tillOpen");
   rt::Clip& coins_ = clip("mc_client2_2").clip("mc_coins");
-  const rt::Clip& keeperArea_ = clip("mc_client2HitArea");
+  const rt::Clip& girlArea_ = clip("mc_client2HitArea");
   const rt::Clip& tillArea_ = clip("mc_kakudai1HitArea");
   int boyTalk_ = 0;  ///< the boy's last talk
 };
 RT_CLIP_CLASS(STAGE_JELLY);
 
-/// The till.
-class KAKUDAI_JELLY_1 : public InnerBox {
+/// A close-up of the till or its dials, which takes neither the purse nor the memo: let go on it, either gets
+/// a word, host talk 2 of what the dials ask until the till is open, and talk 3 that she has paid.
+template <class View>
+class CountsNotCoins : public View {
  public:
-  using InnerBox::InnerBox;
+  using View::View;
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (View::isHitTestItem(itemNo, obj)) return true;
+    if ((itemNo == kPurse || itemNo == kMemo) && this->dropsAllowed() && droppedOnOrUnder(this, obj))
+      this->notifyParentTalkFlg = pro().openedHako[kTillOpen] ? kPaidTalk : kCountTalk;
+    return false;
+  }
+
+ private:
+  static constexpr int kCountTalk = 2, kPaidTalk = 3;
+};
+
+/// The till.
+class KAKUDAI_JELLY_1 : public CountsNotCoins<InnerBox> {
+ public:
+  using CountsNotCoins<InnerBox>::CountsNotCoins;
 
   bool play_loop() override {
     face_.show(tillCounts);
-    return InnerBox::play_loop();
+    return CountsNotCoins<InnerBox>::play_loop();
   }
 
   void hakoOpen() override {
-    InnerBox::hakoOpen();
+    CountsNotCoins<InnerBox>::hakoOpen();
     pro().openedHako.set(kTillSet);
   }
 
   void hakoRepair() override {
-    InnerBox::hakoRepair();
+    CountsNotCoins<InnerBox>::hakoRepair();
     pro().openedHako.set(kTillOpen);
   }
 
@@ -126,15 +162,15 @@ RT_CLIP_CLASS(KAKUDAI_JELLY_1);
 TOVRA_DIAL(GIMMIC_JELLY, "JELLY", 1, 9);
 
 /// The dials of the till, for coins of 500, 100, 50 and 10 yen.
-class KAKUDAI_JELLY_2 : public DialLock {
+class KAKUDAI_JELLY_2 : public CountsNotCoins<DialLock> {
  public:
   explicit KAKUDAI_JELLY_2(const rt::Layout& layout)
-      : DialLock(layout, {.dials = "mc_number#",
-                          .answer = {2, 5, 3, 3},
-                          .guard = Guard::BeforeStep,
-                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
-                          .opens = Opens::InnerBox,
-                          .shows = tillCounts}) {}
+      : CountsNotCoins<DialLock>(layout, {.dials = "mc_number#",
+                                          .answer = {2, 5, 3, 3},
+                                          .guard = Guard::BeforeStep,
+                                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
+                                          .opens = Opens::InnerBox,
+                                          .shows = tillCounts}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_2);
 
@@ -152,6 +188,15 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
     onKeyedTap(*closeMC, TAP_HAKO, [this] { notifyParentClearFlg = 1; });
+    onTap(clip("mc_sweetsHitArea"), [this] { buttonFlg = TAP_SWEETS; });
+  }
+
+  bool play_loop() override {
+    if (buttonFlg == TAP_SWEETS) {
+      buttonFlg = 0;
+      notifyParentTalkFlg = kCrossedOff;
+    }
+    return KAKUDAI_BASE::play_loop();
   }
 
   void dispReset() override {
@@ -170,7 +215,8 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
 
  private:
   enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
-  static constexpr int TAP_HAKO = 1;
+  static constexpr int TAP_HAKO = 1, TAP_SWEETS = 2;
+  static constexpr int kCrossedOff = 4;  ///< the host talk of the other sweets
 
   void takeTicket() {
     ticket_.show();
@@ -183,11 +229,10 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_3);
 
-// Once she has the ticket, the keeper is busy at the back, and has no more to say of the plate. Once the
-// till is open, the boy, heard once, has no more to say of its lock.
+bool ticketHanded() { return counter && counter->ticketHanded(); }
+
+// Once the till is open, the boy, heard once, has no more to say of its lock.
 void STAGE_JELLY::tapTagCheck(int code) {
-  if (code == BUTTON_CLIENT2_TAP && inPuzzle() && counter && counter->ticketHanded())
-    return aside(kKeeperBusy);
   if (code == BUTTON_CLIENT1_TAP && inPuzzle() && pro().openedHako[kTillOpen] && boyTalk_ > 0)
     return aside(kBoyPaid);
   STAGE_BASE::tapTagCheck(code);
@@ -204,6 +249,8 @@ bool STAGE_JELLY::play_loop() {
   coins_.setVisible(!open);
   tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !open);
   tovra::setVisible(asideHitAreas[kPaidWatching], inPuzzle() && open);
+  for (const int word : {kKeeperWaits, kKeeperPlate, kKeeperBusy})
+    tovra::setVisible(asideHitAreas[word], inPuzzle() && word == keeperAside());
   return busy;
 }
 
