@@ -7,9 +7,23 @@
 namespace tovra {
 namespace {
 
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+constexpr int kColumns = 5;
+/// A mark's y at the lowest place, and its rise to the next, as the lock is drawn.
+constexpr int kLowestY = 58, kStepY = 69;
+/// Where each column's mark stands, counted from 1 at the bottom; the columns' close-up keeps it.
+std::array<int, kColumns> placesNow{};
+
+/// The lock drawn on the box, which is seen from further off than its columns: each mark `mc_mark<n>`
+/// stands where its column was left.
+void showPlaces(const rt::Clip& lock) {
+  for (int column = 1; column <= kColumns; ++column)
+    lock.clip(numbered("mc_mark#", column)).setY(kLowestY - kStepY * (placesNow[column - 1] - 1));
+}
+
 class STAGE_CHRISTMAS : public STAGE_BASE {
  public:
-  using STAGE_BASE::STAGE_BASE;
+  explicit STAGE_CHRISTMAS(const rt::Layout& layout) : STAGE_BASE(layout) { placesNow.fill(1); }
 
   Phases phases() const override {
     const std::vector<std::string_view> props{"mc_hako", "mc_tree"};
@@ -20,15 +34,40 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
                    .props = props,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer}},
+                   .asides = {kHer, kBlackboard, kNoticeBoard}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_tree"}, .kakera = true},
     };
   }
 
+  /// The box seen from afar shows the marks as they were left, and opens with the one in its close-up.
+  bool play_loop() override {
+    showPlaces(hako_.clip("mc_shut").clip("mc_lock"));
+    const bool open = pro().openedHako[kBox];
+    hako_.clip("mc_shut").setVisible(!open);
+    hako_.clip("mc_opened").setVisible(open);
+    return STAGE_BASE::play_loop();
+  }
+
  private:
-  enum { kHer = 1 };
+  enum Aside { kHer = 1, kBlackboard = 2, kNoticeBoard = 3 };
+
+  rt::Clip& hako_ = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_CHRISTMAS);
+
+/// The present. Its lock shows where the columns were left; the room's box opens with its lid.
+class KAKUDAI_CHRISTMAS_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    showPlaces(closeMC->clip("mc_lockUnset"));
+    const bool idle = KAKUDAI_BASE::play_loop();
+    if (openMC->visible()) pro().openedHako.set(kBox);
+    return idle;
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_CHRISTMAS_1);
 
 /// Five columns. Each button lifts its ornament by one place, and from the top back to the bottom.
 class KAKUDAI_CHRISTMAS_3 : public Lock {
@@ -56,13 +95,14 @@ class KAKUDAI_CHRISTMAS_3 : public Lock {
   void onButton(int number) override { buttonFlg = number; }
 
  private:
-  static constexpr int BUTTON_MAX = 5, kPlaces = 4;
-  static constexpr int DEFAULT_Y = 58, MASS_Y = 69;
+  static constexpr int BUTTON_MAX = kColumns, kPlaces = 4;
+  static constexpr int DEFAULT_Y = kLowestY, MASS_Y = kStepY;
   using Places = std::array<int, BUTTON_MAX>;  ///< counted from 1 at the bottom
   static constexpr Places anserList{4, 3, 1, 3, 2};
 
   void hang(int column, int place) {
     gimmicStat[column] = place;
+    placesNow[column] = place;
     markMC[column]->setY(DEFAULT_Y - MASS_Y * (place - 1));
   }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/puzzle/Stage.h"
+#include "game/stages/36_hand/Cloth.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Bitmap.h"
 
@@ -10,7 +11,7 @@ namespace tovra {
 namespace {
 
 enum Item { kCloth = 1, kFortune = 2 };
-enum Talk { kDoorsOpen = 2, kDirty = 4, kNotAllOff = 6 };
+enum Talk { kDoorsOpen = 2, kDirty = 4, kNotAllOff = 6, kRubIt = 8 };
 
 bool powered() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
@@ -21,6 +22,8 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
 
   bool play_loop() override {
     cleanPanel.setVisible(powered());
+    // Brought here by the cloth, the machine passes it on to its roof.
+    if (clothHeading == ClothHeading::ToTheMachine) toTheRoof();
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -33,13 +36,18 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo == kCloth && !powered() && dropsAllowed() && droppedOnOrUnder(kakudaiHitAreas[kRoof], obj)) {
       playSE("SE_BUTTON");
-      dispKakudai(kRoof);
+      toTheRoof();
     }
     return KAKUDAI_BASE::isHitTestItem(itemNo, obj);
   }
 
  private:
   static constexpr int kRoof = 3;
+
+  void toTheRoof() {
+    clothHeading = powered() ? ClothHeading::Nowhere : ClothHeading::ToTheRoof;
+    if (!powered()) dispKakudai(kRoof);
+  }
 
   void startOpenSe() override { playSE("SE_SUZUME"); }
 
@@ -135,6 +143,9 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
 
   bool play_loop() override {
     if (std::exchange(tapped, false) && !powered()) notifyParentTalkFlg = kDirty;
+    // Brought close by the cloth, the roof has her say how it is rubbed.
+    if (std::exchange(clothHeading, ClothHeading::Nowhere) == ClothHeading::ToTheRoof && !powered())
+      notifyParentTalkFlg = kRubIt;
     return KAKUDAI_BASE::play_loop();
   }
 

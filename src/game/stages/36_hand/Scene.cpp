@@ -4,6 +4,7 @@
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
 #include "game/shell/MyClickManager.h"
+#include "game/stages/36_hand/Cloth.h"
 #include "runtime/core/Numbers.h"
 
 namespace tovra {
@@ -33,6 +34,7 @@ class STAGE_HAND : public STAGE_BASE {
  public:
   explicit STAGE_HAND(const rt::Layout& layout) : STAGE_BASE(layout) {
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
+    clothHeading = ClothHeading::Nowhere;
   }
 
   Phases phases() const override {
@@ -44,7 +46,7 @@ class STAGE_HAND : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 5},
-                   .asides = {kHer}},
+                   .asides = {kHer, kCan}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
@@ -61,10 +63,11 @@ class STAGE_HAND : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  /// The cloth put on the sleeping machine, its roof included, brings the machine close.
+  /// The cloth put on the sleeping machine, its roof included, brings the machine close, then its roof.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo == kCloth && !awoken() && inPuzzle() && droppedOnOrUnder(kakudaiHitAreas[kMachine], obj)) {
       notifyParentKakudaiDisp = kMachine;
+      clothHeading = ClothHeading::ToTheMachine;
     }
     return STAGE_BASE::isHitTestItemObject(itemNo, obj);
   }
@@ -82,6 +85,7 @@ class STAGE_HAND : public STAGE_BASE {
 
   void remove() override {
     letGoEarly = false;
+    clothHeading = ClothHeading::Nowhere;
     pro().HAND_STAT = Pro::HAND_STAT_DARK;
     pro().HAND_URANAI_FLG = 0;
     pro().HAND_BLOCK_CODE = {0, 0, 0};
@@ -90,7 +94,7 @@ class STAGE_HAND : public STAGE_BASE {
 
  private:
   static constexpr int kMachine = 1;
-  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4, kHoldOn = 5 };
+  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4, kHoldOn = 5, kCan = 6 };
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
