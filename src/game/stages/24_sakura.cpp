@@ -1,6 +1,8 @@
 // Stage 24, the garden. Petals and hot water make four blossoms in a cup, each one petal short; the knobs of
 // the box turn a petal to each gap.
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "game/puzzle/Stage.h"
 #include "game/toolkit/MyMove.h"
@@ -11,6 +13,18 @@ namespace {
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
+/// Where the ladle pushes the kettle's lid, in the kettle's close-up.
+constexpr double kLidPushedX = 44, kLidPushedY = 4, kLidPushedDegrees = 7;
+
+/// The angles at which the box's knobs were left, in the order of its buttons. The box is drawn with them
+/// wherever it is seen shut.
+constexpr std::array<double, 4> kKnobsAtStart{};
+std::array<double, 4> knobsLeftAt = kKnobsAtStart;
+/// Turns the knobs of a front drawn with `sakura.front` to where they were left.
+void showKnobs(const rt::Clip& front) {
+  for (int i = 0; i < std::ssize(knobsLeftAt); ++i)
+    front.clip(numbered("mc_seat#", i + 1)).clip("mc_knob").setRotation(knobsLeftAt[i]);
+}
 
 class KAKUDAI_SAKURA_3;
 class KAKUDAI_SAKURA_4;
@@ -19,6 +33,8 @@ const KAKUDAI_SAKURA_3* kettle = nullptr;
 const KAKUDAI_SAKURA_4* teaCup = nullptr;
 /// Whether the ladle has been dipped in the kettle.
 bool ladleDipped();
+/// Whether the ladle was dipped while the lid was on, which it has pushed aside.
+bool kettleLidPushed();
 /// Whether the drink in the cup is finished.
 bool teaMade();
 /// Shows what the cup holds on its pictures from the side.
@@ -44,7 +60,7 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .ambience = fountain,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kWatching, kUmbrella, kBloomed}},
+                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -63,13 +79,18 @@ class STAGE_SAKURA : public STAGE_BASE {
   /// cup is in the pair's hands, and the box stands open.
   bool play_loop() override {
     const bool lidOff = pro().openedHako[kKettle];
-    nodateMC.clip("mc_kettleLid").setVisible(!lidOff);
+    kettleLidMC.setVisible(!lidOff);
+    const bool pushed = kettleLidPushed();
+    kettleLidMC.setX(lidAt_.first + (pushed ? kLidPushedX * kKettleScale : 0));
+    kettleLidMC.setY(lidAt_.second + (pushed ? kLidPushedY * kKettleScale : 0));
+    kettleLidMC.setRotation(pushed ? kLidPushedDegrees : 0);
     nodateMC.clip("mc_kettleOpen").setVisible(lidOff);
     showCupFrom(nodateMC.clip("mc_cup"));
     nodateMC.clip("mc_cup").setVisible(getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
     const bool boxOpen = pro().openedHako[kBox];
     hakoMC.clip("mc_shut").setVisible(!boxOpen);
     hakoMC.clip("mc_opened").setVisible(boxOpen);
+    showKnobs(hakoMC.clip("mc_shut").clip("mc_front"));
     // Her note speaks of the petals blooming until they have bloomed.
     tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !teaMade());
     tovra::setVisible(asideHitAreas[kBloomed], inPuzzle() && teaMade());
@@ -88,12 +109,16 @@ class STAGE_SAKURA : public STAGE_BASE {
     return true;
   }
 
-  /// No one gives advice for what has been done: the boy stops speaking of the ladle once its halves are
-  /// joined, and the pair of the petals, the lid and the cup once they are past.
+  /// No one gives advice for what has been done: the boy speaks of the ladle's handle once it is found and
+  /// stops speaking of the ladle once its halves are joined, and the pair of the petals, the lid and the cup
+  /// once they are past. The lid is past once it is off, or once the water is dipped without it.
   int gateTalk(Character client, int talk) override {
-    if (client == Client1) return itemGetKeyFlg || ladleDipped() ? kBoyOnTheKnobs : talk;
+    if (client == Client1) {
+      if (itemGetKeyFlg || ladleDipped()) return kBoyOnTheKnobs;
+      return stickMC.visible() ? std::min(talk, kBoyOnTheKnobs) : kBoyOnTheHandle;
+    }
     if (teaMade()) return kPairOnTheBlossoms;
-    if (pro().openedHako[kKettle]) return kPairOnTheCup;
+    if (pro().openedHako[kKettle] || ladleDipped()) return kPairOnTheCup;
     if (talk == 1 && !petalsMC.visible()) return kPairOnTheLid;
     return std::min(talk, kPairOnTheCup);
   }
@@ -104,18 +129,24 @@ class STAGE_SAKURA : public STAGE_BASE {
 
  private:
   static constexpr int kTeaSet = 3;
-  enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3 };
-  static constexpr int kBoyOnTheKnobs = 2, kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4;
+  enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3, kCherryTree = 4 };
+  static constexpr int kBoyOnTheKnobs = 2, kBoyOnTheHandle = 3;
+  static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4;
+  static constexpr double kKettleScale = 0.36;  ///< of the kettle in the room, to its close-up
 
   void remove() override {
     cupWanted = false;
     handedToCup = 0;
+    knobsLeftAt = kKnobsAtStart;
     STAGE_BASE::remove();
   }
 
   rt::Clip& petalsMC = clip("mc_item2Lying");
+  rt::Clip& stickMC = clip("mc_item4Lying");
 
   rt::Clip& nodateMC = clip("mc_nodate");
+  rt::Clip& kettleLidMC = nodateMC.clip("mc_kettleLid");
+  const std::pair<double, double> lidAt_{kettleLidMC.x(), kettleLidMC.y()};
   rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
@@ -132,6 +163,7 @@ class KAKUDAI_SAKURA_3 : public FindView {
   }
 
   bool dipped() const { return isItemUse(ITEM_HISYAKU); }
+  bool lidPushed() const { return dipped() && !hakoClearedFlag; }
 
   void checkPrearrangedItems() override {
     FindView::checkPrearrangedItems();
@@ -148,6 +180,11 @@ class KAKUDAI_SAKURA_3 : public FindView {
   bool play_loop() override {
     if (std::exchange(STAGE_SAKURA::cupWanted, false)) dispKakudai(kCup);
     showCupFrom(*this);
+    const bool pushed = lidPushed();
+    lid_.setX(pushed ? kLidPushedX : 0);
+    lid_.setY(pushed ? kLidPushedY : 0);
+    lid_.setRotation(pushed ? kLidPushedDegrees : 0);
+    gapSteam_.setVisible(pushed);
     return FindView::play_loop();
   }
 
@@ -173,6 +210,8 @@ class KAKUDAI_SAKURA_3 : public FindView {
       towel_.show();
       notifyParentClearFlg = notifyParentNotClearFlg = 1;
     } else {
+      // Dipped with the lid still on, the ladle's rim has pushed the lid aside; she says so.
+      if (!hakoClearedFlag) notifyParentTalkFlg = kPushedTheLid;
       notifyParentItemGetFlg = ITEM_OYU;
     }
     return true;
@@ -181,8 +220,11 @@ class KAKUDAI_SAKURA_3 : public FindView {
  private:
   static constexpr int kCup = 4;
   static constexpr int kPetalsInTheCup = 3;  ///< her talk when the petals are let go beside the cup
+  static constexpr int kPushedTheLid = 4;    ///< her talk when the ladle is dipped past the lid
 
-  rt::Clip& towel_ = closeMC->clip("mc_towel");
+  rt::Clip& lid_ = closeMC->clip("mc_lid");
+  rt::Clip& towel_ = lid_.clip("mc_towel");
+  rt::Clip& gapSteam_ = closeMC->clip("mc_gapSteam");
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_3);
 
@@ -240,12 +282,13 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
 
-/// The box with the fragment. The one in the room opens with it.
+/// The box with the fragment, its knobs where they were left. The one in the room opens with it.
 class KAKUDAI_SAKURA_5 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
   bool play_loop() override {
+    showKnobs(closeMC->clip("mc_lockUnset"));
     const bool idle = KAKUDAI_BASE::play_loop();
     if (openMC->visible()) pro().openedHako.set(kBox);
     return idle;
@@ -254,6 +297,7 @@ class KAKUDAI_SAKURA_5 : public KAKUDAI_BASE {
 RT_CLIP_CLASS(KAKUDAI_SAKURA_5);
 
 bool ladleDipped() { return kettle && kettle->dipped(); }
+bool kettleLidPushed() { return kettle && kettle->lidPushed(); }
 bool teaMade() { return teaCup && teaCup->finished(); }
 
 void showCupFrom(rt::Clip& view) {
@@ -292,6 +336,7 @@ class GIMMIC_SAKURA : public GIMMIC_BASE {
   }
 
   bool gimmicCheck(int ans) const { return rotation() == ans; }
+  double angle() const { return rotation(); }
 
  private:
   static constexpr double kTurnDegrees = 45;
@@ -315,6 +360,7 @@ class KAKUDAI_SAKURA_6 : public Lock {
   bool play_loop() override {
     bool resting = true;
     for (auto* knob : knobs_) resting &= knob->play_loop();
+    std::ranges::transform(knobs_, knobsLeftAt.begin(), &GIMMIC_SAKURA::angle);
     if (resting && std::ranges::equal(knobs_, anserVec, &GIMMIC_SAKURA::gimmicCheck)) onSolved();
     return Lock::play_loop();
   }

@@ -10,9 +10,18 @@ namespace {
 enum Side { kNeither = 0, LEFT_NUM = 1, RIGHT_NUM = 2 };
 
 /// The scene's notes: on the white shape at the far end and on the heroine, then, once the far end is
-/// reached, on the box there and on her again; the vending machine and the board while the corridor is seen
-/// from its start.
-enum Aside { kFarEnd = 1, kHer = 2, kBox = 3, kHerArrived = 4, kVending = 5, kBoard = 6 };
+/// reached, on the box there and on her again; the vending machine, the board, the clock and the wheelchair
+/// while the corridor is seen from its start.
+enum Aside {
+  kFarEnd = 1,
+  kHer = 2,
+  kBox = 3,
+  kHerArrived = 4,
+  kVending = 5,
+  kBoard = 6,
+  kClock = 7,
+  kWheelchair = 8
+};
 
 /// The corridor has been run to its end; the scene shows the far end from then on.
 bool corridorWon = false;
@@ -27,7 +36,7 @@ class STAGE_GHOST : public STAGE_BASE {
         .puzzle = {.client1 = 2,
                    .client2 = 1,
                    .talks = {Client1, Client2},
-                   .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard}},
+                   .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard, kClock, kWheelchair}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
@@ -37,7 +46,8 @@ class STAGE_GHOST : public STAGE_BASE {
     if (inPuzzle()) {
       farEnd.setVisible(corridorWon);
       farGhost.setVisible(!corridorWon);
-      for (const int no : {kFarEnd, kHer, kVending, kBoard}) asideHitAreas.setVisible(no, !corridorWon);
+      for (const int no : {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair})
+        asideHitAreas.setVisible(no, !corridorWon);
       for (const int no : {kBox, kHerArrived}) asideHitAreas.setVisible(no, corridorWon);
     }
     return STAGE_BASE::play_loop();
@@ -150,6 +160,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     stopMC.hide();
     noGhost.hide();
     roukaMC.gotoAndStop(1);
+    hall.setScale(1);
     ghostMC.startInit();
   }
 
@@ -227,7 +238,11 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     }
   }
 
+  /// In the dark of the run's midpoint: the corridor comes out one stretch nearer its end for each stretch
+  /// got past.
   void showNextStretch() {
+    constexpr double kNearer = 0.2;
+    hall.setScale(1 + kNearer * clearNum);
     ghostMC.hide();
     hakoClearedFlag = won();
     gallMC.setVisible(won());
@@ -260,6 +275,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
   }
 
   rt::Clip& roukaMC = clip("mc_rouka");
+  rt::Clip& hall = roukaMC.clip("mc_run").clip("mc_hall");
   rt::Clip& gallMC = roukaMC.clip("mc_goal");
   rt::Clip& stopMC = roukaMC.clip("mc_stop");
   GIMMIC_GHOST& ghostMC = roukaMC.child<GIMMIC_GHOST>("mc_ghost");
@@ -274,7 +290,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_GHOST_1);
 
-/// The box with the weeping face, and a button under each eye.
+/// The box with the weeping face, and a button under each eye. Between two fits of weeping it sniffs.
 class KAKUDAI_GHOST_2 : public PressSequence {
  public:
   explicit KAKUDAI_GHOST_2(const rt::Layout& layout)
@@ -293,6 +309,7 @@ class KAKUDAI_GHOST_2 : public PressSequence {
       eyeMCs.gotoAndPlay(1);
       eyeDerayCnt.reset();
     }
+    sniff.setVisible(eyeDerayCnt.has_value() && !wrongSign.visible());
     return PressSequence::play_loop();
   }
 
@@ -306,6 +323,8 @@ class KAKUDAI_GHOST_2 : public PressSequence {
   }
 
   rt::Clip& eyeMCs = clip("mc_eye");
+  rt::Clip& sniff = clip("mc_sniff");
+  rt::Clip& wrongSign = clip("mc_wrongSign");
   static constexpr int kFirstLook = 24;  ///< the face is seen for a moment before it first weeps
   /// Counts while the face rests between two fits of weeping.
   std::optional<int> eyeDerayCnt = EYE_ANIM_DERAY - kFirstLook;

@@ -7,8 +7,22 @@ namespace tovra {
 namespace {
 
 enum Item { kCracker = 1, kKnife = 2, kDish = 3, kFlags = 4 };
-enum HostTalk { kDishOnCake = 1, kKnifeOnCake = 2, kDishTooSoon = 3, kWholeCake = 4, kCutCake = 5 };
+enum HostTalk {
+  kDishOnCake = 1,
+  kKnifeOnCake = 2,
+  kDishTooSoon = 3,
+  kWholeCake = 4,
+  kCutCake = 5,
+  kFlagsOnTheCase = 6,
+  kFlagsDone = 7
+};
 enum View { kPresent = 1, kKnifeCase = 3, kCake = 6 };
+
+/// The knife or the plate let go over the cake on the table, for the cake's view to take as it opens; 0
+/// when none waits.
+int handedToCake = 0;
+/// What she says of the flags let go on the knife's case, shut or open.
+int flagsOnTheCase() { return pro().openedHako[kKnifeCase] ? kFlagsDone : kFlagsOnTheCase; }
 
 /// The hours that the present's dials were left at, 0 (twelve o'clock) for each before they are turned.
 std::array<int, 4> presentHours{};
@@ -27,7 +41,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .props = laidTable,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 5, 6},
-                   .asides = {1, 2, 3}},
+                   .asides = {1, 2, 3, kBoard, kNotices}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };
@@ -38,21 +52,26 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     cakeMC1.gotoAndStop("ANIM_END");
   }
 
-  /// The knife or the plate, let go over the cake on the table, opens the cake's view, which takes them. The
-  /// plate on the whole cake is told to wait for the knife, as in the view.
+  /// The knife on the whole cake, or the plate on the cut one, let go over the cake on the table, opens the
+  /// cake's view, which takes it there. The plate on the whole cake is told to wait for the knife, as in the
+  /// view; the flags let go on the knife's case get her word, as in its views.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kFlags) sendCloser(itemNo, obj, {{kFlags, kKnifeCase}}, flagsOnTheCase());
     if (itemNo == kDish && !pro().openedHako[kCake]) {
       sendCloser(itemNo, obj, {{kDish, kCake}}, kDishTooSoon);
-    } else if (itemNo == kKnife || itemNo == kDish) {
-      openZoomForDrop(kCake, obj);
+      return false;
     }
-    return false;
+    if ((itemNo != kKnife && itemNo != kDish) || plated || !openZoomForDrop(kCake, obj)) return false;
+    handedToCake = itemNo;
+    return true;
   }
 
-  /// The flags, given back to the host, get a word that sends them to the lock that shares their letters.
+  /// The flags, given back to the host, get a word that sends them to the lock that shares their letters,
+  /// or, once it is open, says what they did.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     const rt::Clip& host = clip("mc_client2HitArea");
-    if (itemNo == kFlags && host.visible() && droppedOn(&host, obj)) aside(kFlagsToHinata);
+    if (itemNo != kFlags || !host.visible() || !droppedOn(&host, obj)) return;
+    aside(pro().openedHako[kKnifeCase] ? kFlagsDoneToHinata : kFlagsToHinata);
   }
 
   /// The plate is on the cake: over it goes.
@@ -84,18 +103,21 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     pro().BIRTHDAY_MAT_FLG = pro().BIRTHDAY_DISH_FLG = 0;
     pro().BIRTHDAY_CAKE_CUT = pro().BIRTHDAY_CAKE_CUT_FLG = 0;
     presentHours = {};
+    handedToCake = 0;
     STAGE_BASE::remove();
   }
 
  private:
-  enum Aside { kFlagsToHinata = 4 };
+  enum Aside { kFlagsToHinata = 4, kFlagsDoneToHinata = 5, kBoard = 6, kNotices = 7 };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
-  /// then.
-  static constexpr int kBoyOnTheMat = 3, kHinataOnTheMat = 4;
+  /// then. The host's talk on the flags' stars is passed over once the knife's case is open.
+  static constexpr int kBoyOnTheMat = 3, kHinataOnTheMat = 4, kHinataOnTheStars = 2;
 
   int gateTalk(Character client, int talk) override {
     const int onTheMat = client == Client1 ? kBoyOnTheMat : kHinataOnTheMat;
-    return pro().BIRTHDAY_MAT_FLG ? onTheMat : std::min(talk, onTheMat - 1);
+    if (pro().BIRTHDAY_MAT_FLG) return onTheMat;
+    if (client == Client2 && talk == kHinataOnTheStars && pro().openedHako[kKnifeCase]) ++talk;
+    return std::min(talk, onTheMat - 1);
   }
 
   void mcAllHide() override {
@@ -170,7 +192,8 @@ RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_2);
 
 TOVRA_DIAL(GIMMIC_BIRTHDAY_2, "BIRTHDAY_B_", 1, 8);
 
-/// The lock of the knife's case: the stars on each flag.
+/// The lock of the knife's case: the stars on each flag. The flags let go on it are not hung there; she says
+/// what they are for.
 class KAKUDAI_BIRTHDAY_4 : public DialLock {
  public:
   explicit KAKUDAI_BIRTHDAY_4(const rt::Layout& layout)
@@ -178,6 +201,11 @@ class KAKUDAI_BIRTHDAY_4 : public DialLock {
                           .answer = {5, 6, 4, 3, 2},
                           .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
                           .opens = Opens::InnerBox}) {}
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kFlags && dropsAllowed() && droppedOn(this, obj)) notifyParentTalkFlg = kFlagsOnTheCase;
+    return DialLock::isHitTestItem(itemNo, obj);
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_4);
 
@@ -189,6 +217,11 @@ class KAKUDAI_BIRTHDAY_3 : public InnerBox {
   void hakoRepair() override {
     InnerBox::hakoRepair();
     pro().openedHako.set(kKnifeCase);
+  }
+
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kFlags && dropsAllowed() && droppedOn(this, obj)) notifyParentTalkFlg = flagsOnTheCase();
+    return InnerBox::isHitTestItem(itemNo, obj);
   }
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_3);
@@ -222,6 +255,10 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
+    if (const int handed = std::exchange(handedToCake, 0); handed && !isItemUse(handed)) {
+      itemUse(handed);
+      taken(handed);
+    }
     // A tap on the cake says what it waits for: the knife while whole, the plate once cut.
     if (std::exchange(tapped, false) && !isItemUse(kDish)) {
       notifyParentTalkFlg = openMC->visible() ? kCutCake : kWholeCake;
@@ -233,11 +270,13 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
+  /// Once the upper half has gone over on the plate, the lower half is left on the stand.
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
     if (!isItemUse(kDish)) return;
     openMC->hide();
     coverMC.hide();
+    lowerMC.show();
   }
 
   void hakoRepair() override {
@@ -251,12 +290,7 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
       return false;
     }
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    notifyParentTalkFlg = itemNo == kKnife ? kKnifeOnCake : kDishOnCake;
-    if (itemNo == kDish) {
-      coverMC.show();
-      notifyParentStopObj = kNoZoomArea;
-      playSE("SE_DISH");
-    }
+    taken(itemNo);
     return true;
   }
 
@@ -264,7 +298,16 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
   /// The pop-up is to close after the talk, but no zoom area to retire: the scene has none of this number.
   static constexpr int kNoZoomArea = 2;
 
+  void taken(int itemNo) {
+    notifyParentTalkFlg = itemNo == kKnife ? kKnifeOnCake : kDishOnCake;
+    if (itemNo != kDish) return;
+    coverMC.show();
+    notifyParentStopObj = kNoZoomArea;
+    playSE("SE_DISH");
+  }
+
   rt::Clip& coverMC = clip("mc_dish");
+  rt::Clip& lowerMC = clip("mc_lower");
   bool tapped = false;
 };
 RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_6);

@@ -11,11 +11,22 @@ namespace {
 enum Item { ITEM_DENCHI = 1, ITEM_REMOCON = 2, ITEM_LIGHT = 3 };
 enum HostTalk { kTelevisionOff = 1, kBatteryNoWay = 2, kLightTooBig = 3 };
 enum Zoom { kTelevision = 3, kLightView = 4 };
-enum Aside { kLobby = 1, kLightBack = 2, kBatteryFirst = 3, kDoctor = 4, kDoctorOnScreen = 5 };
+enum Aside {
+  kLobby = 1,
+  kLightBack = 2,
+  kBatteryFirst = 3,
+  kDoctor = 4,
+  kDoctorOnScreen = 5,
+  kPoster = 6,
+  kWheelchair = 7
+};
 
 /// Whether the emptied light is back on its bracket, for the light's view to show it there too.
 bool lightOnWall = false;
-enum BoyTalk { kBatteryHint = 2, kTelevisionOnTalk = 3 };
+/// The remote with its battery, let go over the television in the room, for the television's view to take
+/// as it opens.
+bool remoteHanded = false;
+enum BoyTalk { kBoyChat = 1, kBatteryHint = 2, kTelevisionOnTalk = 3, kBatteryBorrowed = 4 };
 
 class STAGE_OUT : public STAGE_BASE {
  public:
@@ -32,7 +43,7 @@ class STAGE_OUT : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 4},
                    .items = {ITEM_REMOCON},
-                   .asides = {kLobby}},
+                   .asides = {kLobby, kPoster, kWheelchair}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 1,
@@ -56,11 +67,14 @@ class STAGE_OUT : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  /// The remote, let go over the television, opens the television's view, which takes it. Anything else
-  /// there has her say what the television needs; the light, held up to its empty bracket, waits for its
-  /// battery to come out first.
+  /// The remote with its battery, let go over the television, opens the television's view, which takes it
+  /// there. Anything else there, the remote without one too, has her say what the television needs; the
+  /// light, held up to its empty bracket, waits for its battery to come out first.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == ITEM_REMOCON && openZoomForDrop(kTelevision, obj)) return false;
+    if (itemNo == ITEM_REMOCON && pro().notifyGimmicKeyFlg && openZoomForDrop(kTelevision, obj)) {
+      remoteHanded = true;
+      return true;
+    }
     if (!inPuzzle()) return false;
     const int under = zoomAreaUnder(obj);
     if (under == kTelevision) notifyParentTalkFlg = kTelevisionOff;
@@ -70,7 +84,7 @@ class STAGE_OUT : public STAGE_BASE {
 
   void remove() override {
     pro().OUT_DISPLAY_FLG = pro().notifyGimmicKeyFlg = 0;
-    lightOnWall = false;
+    lightOnWall = remoteHanded = false;
     STAGE_BASE::remove();
   }
 
@@ -80,12 +94,12 @@ class STAGE_OUT : public STAGE_BASE {
     clip("mc_remocon").hide();
   }
 
-  /// The boy's hint on the battery has had its day once the television is on.
+  /// The boy's hint on the batteries has had its day once the light's battery is borrowed, and his word on
+  /// it once the television is on.
   int gateTalk(Character client, int talk) override {
-    if (client != Client1) return talk;
-    const bool on = clip("mc_display").visible();
-    if (on && talk == kBatteryHint) return kTelevisionOnTalk;
-    return !on && talk == kTelevisionOnTalk ? kBatteryHint : talk;
+    if (client != Client1 || talk == kBoyChat) return talk;
+    if (clip("mc_display").visible()) return kTelevisionOnTalk;
+    return itemGetKeyFlg ? kBatteryBorrowed : kBatteryHint;
   }
 
   /// Once its battery is out, the light goes back on the wall, as the boy said; its bracket then has only a
@@ -125,6 +139,7 @@ class KAKUDAI_OUT_2 : public Lock {
       lockButtons(false);
     }
     if (const int pressed = std::exchange(tapFlg, 0)) {
+      wrongSignMC.hide();
       tapList.push_back(pressed);
       const int lamp = static_cast<int>(std::ssize(tapList));
       // Each lit lantern shows the picture that lit it.
@@ -152,6 +167,7 @@ class KAKUDAI_OUT_2 : public Lock {
       return onSolved();
     }
     Tutility::showAndPlay(falseLampMC, "ANIM_START");
+    wrongSignMC.show();
     gimmicReset();
     lockButtons(true);
     playSE("SE_MISS_LOW");
@@ -167,6 +183,7 @@ class KAKUDAI_OUT_2 : public Lock {
   const OptionalClips lampMC{this, "mc_lamp#"};
   rt::Clip& trueLampMC = clip("mc_trueLamp");
   rt::Clip& falseLampMC = clip("mc_falseLamp");
+  rt::Clip& wrongSignMC = clip("mc_wrongSign");  ///< the balloon's word after a wrong three
   std::vector<int> tapList;
   int tapFlg = 0;
 };
@@ -184,6 +201,15 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     onTap(bgMC, [this] { notifyParentTalkFlg = kTelevisionOff; });
   }
 
+  /// The remote let go over the television in the room is taken as the view opens.
+  bool play_loop() override {
+    if (std::exchange(remoteHanded, false) && !isItemUse(ITEM_REMOCON)) {
+      itemUse(ITEM_REMOCON);
+      switchOn();
+    }
+    return KAKUDAI_BASE::play_loop();
+  }
+
   /// Only the remote has a drop area, and only with its battery. Anything else let go over the dark screen
   /// has her say what it needs.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
@@ -191,6 +217,12 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
       if (bgMC.inputEnabled() && droppedOn(&bgMC, obj)) notifyParentTalkFlg = kTelevisionOff;
       return false;
     }
+    switchOn();
+    return true;
+  }
+
+ private:
+  void switchOn() {
     displayMC.show();
     displayMC.gotoAndPlay(1);
     remoconMC.show();
@@ -198,10 +230,8 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     pro().notifyGimmicKeyFlg = 0;
     pro().OUT_DISPLAY_FLG = 1;
     playSE("SE_MONITOR_ON");
-    return true;
   }
 
- private:
   rt::Clip& bgMC = clip("mc_bg");
   rt::Clip& displayMC = clip("mc_display");
   rt::Clip& remoconMC = clip("mc_remocon");
