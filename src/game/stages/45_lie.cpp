@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
 constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4;
-constexpr int kBoardTalk = 3, kPlateTalk = 4;  ///< the pair's, once the board is out, and once it is in the slot
+/// The pair's talks once the board is out, and once it is in the dark box's slot.
+constexpr int kBoardTalk = 3, kPlateTalk = 4;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
 enum HostTalk {
   kNothingToSlide = 1,

@@ -26,7 +26,11 @@ class STAGE_KEY07 : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.client1 = 2, .props = {"mc_hako"}, .talks = {Client1}, .zooms = {1}, .asides = {kHer, kLanterns}},
+        .puzzle = {.client1 = 2,
+                   .props = {"mc_hako"},
+                   .talks = {Client1},
+                   .zooms = {1},
+                   .asides = {kHer, kLanterns}},
         .epilogue = {.host = 2, .client1 = 3},
     };
   }
