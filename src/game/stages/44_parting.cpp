@@ -18,10 +18,11 @@ enum HostTalk {
   kReached = 6,
   kGale = 7,
   kComeCloser = 8,
-  kVaseToTheDesk = 9
+  kVaseToTheDesk = 9,
+  kOnTheOutline = 10
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
-constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3;
+constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
@@ -53,7 +54,7 @@ class STAGE_PARTING : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
-                   .asides = {kInTheRoom, kCalendar, kHim}},
+                   .asides = {kInTheRoom, kCalendar, kHim, kDutyRota}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -81,8 +82,11 @@ class STAGE_PARTING : public STAGE_BASE {
 
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (!STAGE_BASE::isHitTestItemObject(itemNo, obj)) {
-      // The vase, let go on his desk, opens the desk's close-up, which takes it.
-      if (itemNo == kVase && openZoomForDrop(kDeskView, obj)) return false;
+      // The vase, let go on his desk, opens the desk's close-up, which takes it, and she says where.
+      if (itemNo == kVase && openZoomForDrop(kDeskView, obj)) {
+        notifyParentTalkFlg = kOnTheOutline;
+        return false;
+      }
       sendCloser(itemNo, obj, {{kPart, kKeyBoxView}}, kComeCloser);
       const rt::Clip& her = clip("mc_client2HitArea");
       if (itemNo == kVase && her.visible() && droppedOn(&her, obj)) notifyParentTalkFlg = kVaseToTheDesk;

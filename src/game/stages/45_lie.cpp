@@ -11,7 +11,9 @@ namespace tovra {
 namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
-constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kBoardTalk = 3;
+constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4;
+/// The pair's talks once the board is out, and once it is in the dark box's slot.
+constexpr int kBoardTalk = 3, kPlateTalk = 4;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
 enum HostTalk {
   kNothingToSlide = 1,
@@ -76,10 +78,12 @@ class STAGE_LIE : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  /// Once the board is out of the letter box, the pair speak of the dark box instead.
+  /// Once the board is out of the letter box, the pair speak of the dark box instead, and once it lies in
+  /// the dark box's slot, of reading it there.
   int gateTalk(Character client, int talk) override {
     if (client != Client2 || talk < kBoardTalk - 1) return talk;
     motherSpoke_ = true;
+    if (pro().LIE_SLOT == 2) return kPlateTalk;
     return pro().LIE_HAKO1 == 2 ? kBoardTalk : kBoardTalk - 1;
   }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
 constexpr int kLetterRead = 2;  ///< of the box's state: the letter in it has been opened
-enum Aside { kBed = 1, kWindow = 2 };
+enum Aside { kBed = 1, kWindow = 2, kDrawer = 3, kSprig = 4 };
 
 /// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
 void showPin(rt::Clip& pin, const rt::Clip& chart) {
@@ -25,7 +25,7 @@ class STAGE_KEY06 : public STAGE_BASE {
 
   Phases phases() const override {
     return {.story = {.host = 1},
-            .puzzle = {.zooms = {1, 5, 6}, .asides = {kBed, kWindow}},
+            .puzzle = {.zooms = {1, 5, 6}, .asides = {kBed, kWindow, kDrawer, kSprig}},
             .epilogue = {.host = 2}};
   }
 
@@ -272,14 +272,19 @@ class KAKUDAI_KEY06_6 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_6);
 
-/// The table at which he wrote, with the pin on it.
+/// The table at which he wrote, with the pin on it. The note that he crossed out and the pencils have a
+/// word of their own.
 class KAKUDAI_KEY06_5 : public FindView {
  public:
   explicit KAKUDAI_KEY06_5(const rt::Layout& layout) : FindView(layout) {
     onTap(clip("mc_talkHitArea"), [this] { notifyParentTalkFlg = 2; });
+    onTap(clip("mc_noteArea"), [this] { notifyParentTalkFlg = kNoteTalk; });
+    onTap(clip("mc_pencilsArea"), [this] { notifyParentTalkFlg = kPencilsTalk; });
   }
 
  private:
+  static constexpr int kNoteTalk = 8, kPencilsTalk = 9;
+
   void onItemGet(int itemNo) override {
     FindView::onItemGet(itemNo);
     clip("mc_pin").hide();

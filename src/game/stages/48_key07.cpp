@@ -12,6 +12,13 @@ constexpr int kLetter = 1;
 /// Her word when the letter is put to the lock, or back into the drawer: it is for reading.
 enum LetterTalk { kNotAKey = 2, kKeepIt = 3 };
 
+/// A picture of the drawer pulled out, as `Pro::KEY07_DRAWER` tells it: hidden while it is in, and with the
+/// letter in it until that is taken.
+void showDrawer(rt::Clip& drawer) {
+  drawer.setVisible(pro().KEY07_DRAWER != kDrawerIn);
+  drawer.clip("mc_letter").setVisible(pro().KEY07_DRAWER == kDrawerWithLetter);
+}
+
 class STAGE_KEY07 : public STAGE_BASE {
  public:
   using STAGE_BASE::STAGE_BASE;
@@ -19,20 +26,23 @@ class STAGE_KEY07 : public STAGE_BASE {
   Phases phases() const override {
     return {
         .story = {.host = 1, .client1 = 1, .props = {"mc_hako"}},
-        .puzzle = {.client1 = 2, .props = {"mc_hako"}, .talks = {Client1}, .zooms = {1}, .asides = {1}},
+        .puzzle = {.client1 = 2,
+                   .props = {"mc_hako"},
+                   .talks = {Client1},
+                   .zooms = {1},
+                   .asides = {kHer, kLanterns}},
         .epilogue = {.host = 2, .client1 = 3},
     };
   }
 
-  /// The box behind the close-up opens with the one in it, and shows its drawer as that one left it.
+  /// The box behind the close-up opens with the one in it, and shows its drawer as that one left it, shut or
+  /// open.
   bool play_loop() override {
     const bool open = pro().openedHako[kBox];
-    rt::Clip& shut = hako_.clip("mc_close");
-    shut.setVisible(!open);
+    hako_.clip("mc_close").setVisible(!open);
     hako_.clip("mc_open").setVisible(open);
-    rt::Clip& drawer = shut.clip("mc_hikidasi");
-    drawer.setVisible(pro().KEY07_DRAWER != kDrawerIn);
-    drawer.clip("mc_letter").setVisible(pro().KEY07_DRAWER == kDrawerWithLetter);
+    showDrawer(hako_.clip("mc_close").clip("mc_hikidasi"));
+    showDrawer(hako_.clip("mc_open").clip("mc_drawerOut"));
     return STAGE_BASE::play_loop();
   }
 
@@ -50,7 +60,7 @@ class STAGE_KEY07 : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kHer = 1, kToHim = 2, kToHer = 3, kForReading = 4 };
+  enum Aside { kHer = 1, kToHim = 2, kToHer = 3, kForReading = 4, kLanterns = 5 };
 
   rt::Clip& hako_ = clip("mc_hako");
 };
@@ -68,9 +78,11 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
+  /// The drawer stops answering as the lid lifts; its picture stays as it was left, on the box shut and open.
   void hakoOpen() override {
     drawer_.hide();
-    pro().KEY07_DRAWER = kDrawerIn;
+    showDrawer(closeMC->clip("mc_drawerLeft"));
+    showDrawer(openMC->clip("mc_drawerOut"));
     KAKUDAI_BASE::hakoOpen();
     pro().openedHako.set(kBox);
   }
