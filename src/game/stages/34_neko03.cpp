@@ -10,10 +10,20 @@
 namespace tovra {
 namespace {
 
+constexpr int kBox = 1;  ///< its bit in `openedHako`
+
 /// The heroine, the crack in the sky and the roof's door have a word of their own.
 class STAGE_NEKO03 : public CatStage {
  public:
   using CatStage::CatStage;
+
+  /// The box behind the close-up opens with the one in it.
+  bool play_loop() override {
+    const bool open = pro().openedHako[kBox];
+    hakoMC.clip("mc_close").setVisible(!open);
+    hakoMC.clip("mc_open").setVisible(open);
+    return CatStage::play_loop();
+  }
 
  protected:
   Phases phases() const override {
@@ -21,8 +31,23 @@ class STAGE_NEKO03 : public CatStage {
     all.puzzle.asides = {1, 2, 3};
     return all;
   }
+
+ private:
+  rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_NEKO03);
+
+/// The box. It tells the scene when it opens.
+class KAKUDAI_NEKO03_1 : public KAKUDAI_BASE {
+ public:
+  using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  void hakoOpen() override {
+    KAKUDAI_BASE::hakoOpen();
+    pro().openedHako.set(kBox);
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_NEKO03_1);
 
 enum Colour { COLOR_Y = 1, COLOR_R = 2, COLOR_G = 3, COLOR_B = 4 };
 /// How a room is turned. Its door faces left, up, right or down.
@@ -99,12 +124,11 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
+    // A cross stays on a stuck key until the next press on the board.
+    if (buttonFlg != 0 || keyFlg != 0) settle();
     if (const int no = std::exchange(buttonFlg, 0)) turn(tile(no).getMyColor());
     for (auto* room : tiles) room->play_loop();
-    if (std::exchange(keyFlg, 0) == keyPlace) {
-      settle();
-      keyPlace == kOutside ? enter() : walk();
-    }
+    if (std::exchange(keyFlg, 0) == keyPlace) keyPlace == kOutside ? enter() : walk();
     tremble();
     return KAKUDAI_BASE::play_loop();
   }
@@ -170,7 +194,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     keyPlace = next;
   }
 
-  /// A key that cannot go on trembles where it is, without a sound, and shows a cross for two seconds.
+  /// A key that cannot go on trembles where it is, without a sound, and shows a cross until the next press.
   void refuse(rt::Clip& key) {
     trembling = &key;
     trembleFrom = key.x();
@@ -180,10 +204,8 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
 
   void tremble() {
     static constexpr std::array<double, 12> kShake{6, -6, 5, -5, 4, -4, 3, -3, 2, -2, 1, 0};
-    static constexpr size_t kStuckFrames = 48;
-    if (!trembling) return;
-    if (trembleStep < kShake.size()) trembling->setX(trembleFrom + kShake[trembleStep]);
-    if (++trembleStep == kStuckFrames) settle();
+    if (!trembling || trembleStep >= kShake.size()) return;
+    trembling->setX(trembleFrom + kShake[trembleStep++]);
   }
 
   /// Ends a refusal that is still on show.

@@ -1,6 +1,7 @@
 // Stage 35, the street. The tangled threads of four wind chimes give the shed's lock. The stepladder from the
 // shed is too short until it is unfolded into a ladder, which reaches the fifth chime under the eaves.
 #include <array>
+#include <utility>
 
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
@@ -9,6 +10,19 @@ namespace tovra {
 namespace {
 
 enum Item { kStepladder = 1, kLadder = 2 };
+enum Aside {
+  kHer = 1,
+  kBanner = 2,
+  kBookshop = 3,
+  kHerWithLadder = 4,
+  kHerAtTheLadder = 5,
+  kThreads = 6,
+  kThreadsOfAnOpenShed = 7,
+  kShedTools = 8,
+  kSweetShop = 9,
+};
+/// A note that a close-up leaves for the scene to show at its foot.
+int noteFromAView = 0;
 
 class KAKUDAI_TEAR_2;
 /// The shed's lock, once it is made.
@@ -43,6 +57,9 @@ class STAGE_TEAR : public STAGE_BASE {
     shedOpen.clip("mc_shedLadder").setVisible(shed == Pro::TEAR_SHED_LADDER);
     shedFace.show();
     showHerAside();
+    if (const int note = std::exchange(noteFromAView, 0)) {
+      aside(note == kThreads && shed != Pro::TEAR_SHED_SHUT ? kThreadsOfAnOpenShed : note);
+    }
     return STAGE_BASE::play_loop();
   }
 
@@ -54,7 +71,7 @@ class STAGE_TEAR : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kHer, kBanner, kBookshop}},
+                   .asides = {kHer, kBanner, kBookshop, kSweetShop}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -85,6 +102,7 @@ class STAGE_TEAR : public STAGE_BASE {
   }
 
   void remove() override {
+    noteFromAView = 0;
     foldLadder();
     STAGE_BASE::remove();
   }
@@ -92,7 +110,6 @@ class STAGE_TEAR : public STAGE_BASE {
  private:
   static constexpr int TAP_HASIGO = 1, TAP_SHINE = 2;
   enum Talk { kTooShort = 1, kLongEnough = 2, kOutOfReach = 3 };
-  enum Aside { kHer = 1, kBanner = 2, kBookshop = 3, kHerWithLadder = 4, kHerAtTheLadder = 5 };
   static constexpr int kShedOpenTalk = 3, kHoldingTheLadder = 4;
 
   bool ladderStands() const { return hasigo.visible() && longMC.visible(); }
@@ -148,10 +165,12 @@ class KAKUDAI_TEAR_1 : public InnerBox {
   explicit KAKUDAI_TEAR_1(const rt::Layout& layout) : InnerBox(layout) {
     hasigo.hide();
     onTap(festivalBox, [this] { festivalBoxTapped = true; });
+    for (rt::Clip* tool : tools) onTap(*tool, [] { noteFromAView = kShedTools; });
   }
 
   bool play_loop() override {
     festivalBox.setVisible(openMC->visible());
+    for (rt::Clip* tool : tools) tool->setVisible(openMC->visible());
     if (std::exchange(festivalBoxTapped, false)) notifyParentTalkFlg = kFestivalBoxTalk;
     face.show();
     return InnerBox::play_loop();
@@ -174,6 +193,7 @@ class KAKUDAI_TEAR_1 : public InnerBox {
 
   rt::Clip& hasigo = clip("mc_hasigo");
   rt::Clip& festivalBox = clip("mc_festivalBoxHitArea");  ///< the box of festival things on the shed's shelf
+  const std::array<rt::Clip*, 2> tools{&clip("mc_broomHitArea"), &clip("mc_bucketHitArea")};
   bool festivalBoxTapped = false;
   ShedFace face{*closeMC};
 };
@@ -205,6 +225,15 @@ class KAKUDAI_TEAR_2 : public DialLock {
 RT_CLIP_CLASS(KAKUDAI_TEAR_2);
 
 int glassOn(const KAKUDAI_TEAR_2& lock, int dial) { return lock.glass(dial); }
+
+/// The chimes close up. Their threads answer a tap with a note.
+class KAKUDAI_TEAR_3 : public KAKUDAI_BASE {
+ public:
+  explicit KAKUDAI_TEAR_3(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onTap(clip("mc_threadsHitArea"), [] { noteFromAView = kThreads; });
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_TEAR_3);
 
 /// The stepladder, which a tap unfolds.
 class ITEM_TEAR_1 : public ITEM_BASE {

@@ -93,6 +93,9 @@ class KAKUDAI_KEY04_2 : public Lock {
     }
     if (!lampFlg && lettersDone < LAMP_MAX) draw(tapped);
     waitCover.setVisible(lampFlg);
+    // The ring marks the lamp that the grid is lit for, while it takes a letter.
+    nextMark.setVisible(!lampFlg && lettersDone < LAMP_MAX);
+    if (lettersDone < LAMP_MAX) nextMark.setY(lamps[lettersDone]->y() - kNumberAboveLamp);
     return Lock::play_loop();
   }
 
@@ -102,6 +105,7 @@ class KAKUDAI_KEY04_2 : public Lock {
 
  private:
   static constexpr int kColumns = 5, kRows = 6, BUTTON_NUM = kColumns * kRows, LAMP_MAX = 4;
+  static constexpr double kNumberAboveLamp = 46;
   /// The letters side by side, a blank apart.
   static constexpr std::array<std::string_view, kRows> kWord{
       "#.... ..#.. ##### #####",  //
@@ -135,6 +139,7 @@ class KAKUDAI_KEY04_2 : public Lock {
   const std::vector<GIMMIC_KEY04*> cells = numberedChildren<GIMMIC_KEY04>(*this, "mc_button#", BUTTON_NUM);
   const std::vector<rt::Clip*> lamps = numberedChildren(*this, "mc_lamp#", LAMP_MAX);
   rt::Clip& waitCover = clip("mc_wait");
+  rt::Clip& nextMark = clip("mc_next");
   int lettersDone = 0;
   bool lampFlg = false;  ///< the last letter's lamp is still lighting
 };

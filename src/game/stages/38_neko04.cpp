@@ -17,7 +17,7 @@ namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
-enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3, kHerselfAfterMama = 4, kTheStrips = 5 };
+enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3, kHerselfAfterMama = 4, kTheStrips = 5, kTheBell = 6 };
 /// A note that the box's close-up leaves for the scene to show at its foot.
 int noteFromAView = 0;
 
@@ -76,7 +76,7 @@ class STAGE_NEKO04 : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client2},
                    .zooms = {1},
-                   .asides = {kHerself, kTheGirl, kTheCat, kHerselfAfterMama}},
+                   .asides = {kHerself, kTheGirl, kTheCat, kHerselfAfterMama, kTheBell}},
         .epilogue = {.host = 2, .client2 = 3},
     };
   }
