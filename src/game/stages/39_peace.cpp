@@ -11,7 +11,16 @@ namespace {
 enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4, kLampSwitches = 5 };
 enum Item { kCapped = 1, kBare = 2 };
 enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
-enum Aside { kHerself = 1, kInBed = 2, kDrawers = 3, kFish = 4, kCat = 5, kButterfly = 6, kChart = 7, kDrawing = 8 };
+enum Aside {
+  kHerself = 1,
+  kInBed = 2,
+  kDrawers = 3,
+  kFish = 4,
+  kCat = 5,
+  kButterfly = 6,
+  kChart = 7,
+  kDrawing = 8
+};
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
 

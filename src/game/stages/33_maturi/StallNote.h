@@ -1,4 +1,4 @@
-// A word that a stall's close-up leaves for the scene to show at its foot, as the scene's note of that number.
+// A word that a stall's close-up leaves for the scene to show at its foot: the number of the scene's note.
 #pragma once
 
 namespace tovra {

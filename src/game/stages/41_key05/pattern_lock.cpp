@@ -95,8 +95,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
 
   /// The words over the dots: what to do, or what became of the last try.
   void showGuide(std::string_view look) {
-    for (const auto* name : {"mc_ask", "mc_wrong", "mc_right"})
-      clip(name).setVisible(look == name);
+    for (const auto* name : {"mc_ask", "mc_wrong", "mc_right"}) clip(name).setVisible(look == name);
   }
 
   /// A dot that the stroke has jumped over joins it.
