@@ -7,8 +7,8 @@ std::string numbered(std::string_view pattern, int number) {
   return name.replace(name.find('#'), 1, std::to_string(number));
 }
 
-OptionalClips::OptionalClips(const rt::Clip* holder, std::string_view pattern) {
-  for (int number = 1; holder && number <= kMax; ++number) {
+OptionalClips::OptionalClips(const rt::Clip* holder, std::string_view pattern, int count) : clips_(count) {
+  for (int number = 1; holder && number <= count; ++number) {
     clips_[number - 1] = holder->findClip(numbered(pattern, number));
   }
 }

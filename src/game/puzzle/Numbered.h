@@ -1,7 +1,6 @@
 // Families of children that a layout numbers from 1: "mc_host1", "mc_host2" and so on.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,22 +21,23 @@ std::vector<T*> numberedChildren(const rt::Clip& holder, std::string_view patter
   return children;
 }
 
-/// Children 1 to 10, of which a layout has any or none. Whatever is asked of a missing one is ignored.
+/// Children 1 to 10, or to `count`, of which a layout has any or none. Whatever is asked of a missing one is
+/// ignored.
 class OptionalClips {
  public:
   static constexpr int kMax = 10;
 
-  OptionalClips(const rt::Clip* holder, std::string_view pattern);
+  OptionalClips(const rt::Clip* holder, std::string_view pattern, int count = kMax);
 
   /// Null for a missing child and for a number out of range.
   rt::Clip* operator[](int number) const {
-    return number >= 1 && number <= kMax ? clips_[number - 1] : nullptr;
+    return number >= 1 && number <= std::ssize(clips_) ? clips_[number - 1] : nullptr;
   }
 
   /// Calls `visit(number, clip)` on each that exists.
   template <class Visit>
   void each(Visit visit) const {
-    for (int number = 1; number <= kMax; ++number) {
+    for (int number = 1; number <= std::ssize(clips_); ++number) {
       if (rt::Clip* clip = (*this)[number]) visit(number, *clip);
     }
   }
@@ -49,7 +49,7 @@ class OptionalClips {
   void setActive(int number, bool active) const;
 
  private:
-  std::array<rt::Clip*, kMax> clips_{};
+  std::vector<rt::Clip*> clips_;
 };
 
 /// Ignores a part that the layout lacks.

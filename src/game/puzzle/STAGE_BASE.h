@@ -160,8 +160,10 @@ class STAGE_BASE : public rt::Clip {
   const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};
   const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
   const OptionalClips shineHintAreas{this, "mc_shineHint#"};
-  const OptionalClips asides{this, "mc_aside#"};
-  const OptionalClips asideHitAreas{this, "mc_aside#HitArea"};
+  /// A busy scene has more notes than it has areas of other kinds.
+  static constexpr int kMaxAsides = 16;
+  const OptionalClips asides{this, "mc_aside#", kMaxAsides};
+  const OptionalClips asideHitAreas{this, "mc_aside#HitArea", kMaxAsides};
 
  private:
   struct Talker {

@@ -2,6 +2,8 @@
 // the stickers on the ceiling glow. The stickers open the box of scissors; the play opens the boy's present.
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
 
 namespace tovra {
 namespace {
@@ -9,7 +11,16 @@ namespace {
 enum HostTalk { kTooDark = 1, kCapOn = 2, kTiedUp = 3, kComeCloser = 4, kLampSwitches = 5 };
 enum Item { kCapped = 1, kBare = 2 };
 enum View { kScissorsBox = 1, kPresent = 3, kPresentLock = 4, kProgramme = 5 };
-enum Aside { kHerself = 1, kInBed = 2, kDrawers = 3, kFish = 4, kCat = 5, kButterfly = 6 };
+enum Aside {
+  kHerself = 1,
+  kInBed = 2,
+  kDrawers = 3,
+  kFish = 4,
+  kCat = 5,
+  kButterfly = 6,
+  kChart = 7,
+  kDrawing = 8
+};
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
 
@@ -29,7 +40,7 @@ class STAGE_PEACE : public STAGE_BASE {
                    .props = {"mc_hako", "mc_scissors", "mc_lightSeal", "mc_lampHitArea1", "mc_lampHitArea2"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 6, 7, 8},
-                   .asides = {kHerself, kInBed, kDrawers}},
+                   .asides = {kHerself, kInBed, kDrawers, kChart, kDrawing}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -450,17 +461,19 @@ class ITEM_PEACE_1 : public ITEM_BASE {
 
   void checkAllSetMC() override {
     ITEM_BASE::checkAllSetMC();
-    onTap(itemMC->clip("mc_cap"), [this] { capTapped = true; });
+    // It comes off as soon as it is touched, so that a finger that takes hold of it to pull it off does so.
+    game().myClickManager->addEventListenerDown(itemMC->clip("mc_cap"), [this] { capTapped = true; });
   }
 
   void play_loop() override {
-    if (!std::exchange(capTapped, false)) return;
+    if (!std::exchange(capTapped, false) || capOff) return;
+    capOff = true;
     notifyParentItemUseFlg = kCapped;
     notifyParentItemGetFlg = kBare;
   }
 
  private:
-  bool capTapped = false;
+  bool capTapped = false, capOff = false;
 };
 RT_CLIP_CLASS(ITEM_PEACE_1);
 

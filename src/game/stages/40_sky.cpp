@@ -42,10 +42,14 @@ enum Aside {
   kTagFished = 7,
   kTagGivenBack = 8,
   kBooth = 9,
-  kPlate = 10
+  kPlate = 10,
+  kClock = 11,
+  kCrossing = 12
 };
 /// A note that a close-up or an item view leaves for the scene to show at its foot.
 int noteFromAView = 0;
+/// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
+int ticketForTheChart = 0;
 enum View { kWindowView = 1, kPosterView = 2 };
 
 /// The locks as their dials were left, on the boxes.
@@ -69,7 +73,7 @@ class STAGE_SKY : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kHerself, kAtTheDrain}},
+                   .asides = {kHerself, kAtTheDrain, kClock, kCrossing}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hill"}, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
@@ -156,7 +160,7 @@ class STAGE_SKY : public STAGE_BASE {
 
   void remove() override {
     stopBGMandSE();
-    noteFromAView = 0;
+    noteFromAView = ticketForTheChart = 0;
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
     pro().SKY_TOOL_CODE = {0, 0, 0};
@@ -366,17 +370,16 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
-    if (itemNo == ITEM_ANA_CLOSE) {
-      changeState(STAT_KIP_CLOSE);
-      notifyParentTalkFlg = kPunchTalk;
-    } else {
-      changeState(STAT_KIP_OPEN);
-      pro().SKY_KIP_SWIPE_FLG = 1;
-    }
+    lay(itemNo);
     return true;
   }
 
   bool play_loop() override {
+    // A ticket let go on the small chart in the workbook lies here as soon as the chart is seen.
+    if (const int ticket = std::exchange(ticketForTheChart, 0); ticket && !isItemUse(ticket)) {
+      itemUse(ticket);
+      lay(ticket);
+    }
     const std::optional<rt::Point> finger = std::exchange(mousePoint, std::nullopt);
     if (state_ == STAT_KIP_CLOSE && std::exchange(pro().SKY_KIP_FLG, 0)) changeState(STAT_KIP_STAY);
     if (state_ == STAT_KIP_OPEN && finger) punched_.setPosition(*finger);
@@ -387,13 +390,26 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
   enum class State { STAT_KIP_CLOSE = 1, STAT_KIP_OPEN = 2, STAT_KIP_STAY = 3 };
   using enum State;
 
+  void lay(int ticket) {
+    if (ticket == ITEM_ANA_CLOSE) {
+      changeState(STAT_KIP_CLOSE);
+      notifyParentTalkFlg = kPunchTalk;
+    } else {
+      changeState(STAT_KIP_OPEN);
+      pro().SKY_KIP_SWIPE_FLG = 1;
+    }
+  }
+
   void changeState(State state) {
     state_ = state;
-    clip("mc_ANAclose").setVisible(state == STAT_KIP_CLOSE);
+    // The plain ticket is laid down, and the gentleman takes it up to punch it.
+    if (state == STAT_KIP_CLOSE) plain_.gotoAndPlay(1);
+    plain_.setVisible(state == STAT_KIP_CLOSE);
     punched_.setVisible(state == STAT_KIP_OPEN);
     if (state == STAT_KIP_STAY) swipeItemHitAreaView(ITEM_ANA_CLOSE);
   }
 
+  rt::Clip& plain_ = clip("mc_ANAclose");
   rt::Clip& punched_ = clip("mc_ANAopen");
   State state_ = STAT_KIP_STAY;
   std::optional<rt::Point> mousePoint;  ///< latched
@@ -423,10 +439,12 @@ class ITEM_SKY_1 : public FlipItem {
     itemMC->clip("mc_kip").setVisible(pro().SKY_KIP_SWIPE_FLG);
   }
 
-  /// A ticket let go on the open star chart is not laid here: the chart opens, to lay it on.
+  /// A ticket let go on the open star chart is laid on it, in the chart's close-up, which opens.
   bool isItemSwipeArea() const override { return page_.visible(); }
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if ((itemNo != ITEM_ANA_CLOSE && itemNo != ITEM_ANA_OPEN) || !droppedOn(&page_, obj)) return false;
+    ticketForTheChart = itemNo;
+    notifyParentItemUseFlg = itemNo;
     notifyParentKakudaiFlg = kChartView;
     return true;
   }

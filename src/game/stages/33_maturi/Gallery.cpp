@@ -5,6 +5,7 @@
 #include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 #include "game/stages/33_maturi/StallBlackout.h"
+#include "game/stages/33_maturi/StallNote.h"
 #include "runtime/display/Bitmap.h"
 
 namespace tovra {
@@ -46,6 +47,8 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
       prize(no).noInit(no);
       onKeyedTap(prize(no), no, [this, no] { buttonFlg = no; });
     }
+    onTap(rifleArea, [] { stallNote = kTheRifle; });
+    onTap(corksArea, [] { stallNote = kTheCorks; });
   }
 
   /// The stall stays as it was left: the base would show the box before it is won.
@@ -53,6 +56,9 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
 
   bool play_loop() override {
     step(std::exchange(buttonFlg, 0));
+    // They speak of shots, so only while shots are taken.
+    rifleArea.setVisible(sceneState == STAT_PLAY);
+    corksArea.setVisible(sceneState == STAT_PLAY);
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -151,6 +157,8 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   const std::vector<rt::Clip*> corks = numberedChildren(clip("mc_count"), "mc_bullet#", BUTTON_NUM);
   const std::vector<rt::Clip*> hitMarks = numberedChildren(*this, "mc_hit#", BUTTON_NUM);
   StallBlackout black{clip("mc_black")};
+  rt::Clip& rifleArea = clip("mc_rifleHitArea");
+  rt::Clip& corksArea = clip("mc_corksHitArea");
 
   State sceneState = STAT_PLAY;
   std::vector<int> shots;

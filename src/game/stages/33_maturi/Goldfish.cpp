@@ -5,6 +5,7 @@
 #include "game/shell/MyClickManager.h"
 #include "game/stages/33_maturi/Pond.h"
 #include "game/stages/33_maturi/StallBlackout.h"
+#include "game/stages/33_maturi/StallNote.h"
 #include "runtime/text/TextField.h"
 
 namespace tovra {
@@ -165,6 +166,8 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
       ++fishGetNum;
     }
     showCount();
+    // The key that shows through the water is not for the scoop.
+    if (key.visible() && poi.checkFish(keyPicture)) stallNote = kKeyOnTheBottom;
     // Out of the water the paper covers the fish that swim under it, and what it caught lies on it.
     raiseScoop();
     for (auto* fish : fishes) {
@@ -198,6 +201,9 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   void showCount() {
     counter.field("text_cnt").setText(std::to_string(fishGetNum));
     counter.field("text_left").setText(std::to_string(NUM_MAX - tapNum));
+    // Once the goal is reached, the scoops that are left only end the game.
+    counter.clip("mc_goal").setVisible(fishGetNum < CLEAR_FISH_NUM);
+    counter.clip("mc_goalMet").setVisible(fishGetNum >= CLEAR_FISH_NUM);
   }
 
   void restart() {
@@ -213,6 +219,9 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   void emptyTub() {
     for (auto* fish : fishes) fish->putAway();
     key.show();
+    // Now it may be picked up.
+    key.clip("mc_shine").show();
+    key.clip("mc_underWater").hide();
     poi.setPosition(defPoi);
     sceneState = STAT_CLEAR;
   }
@@ -238,6 +247,7 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
   GIMMIC_MATURI_2& poi = pond.child<GIMMIC_MATURI_2>("mc_poi");
   const rt::Point defPoi = poi.position();
   rt::Clip& key = pond.clip("mc_key");
+  const rt::Clip& keyPicture = key.clip("mc_keyPicture");
   rt::Clip& counter = pond.clip("mc_counter");
   rt::Clip& getStr = pond.clip("mc_getStr");
   rt::Clip& tutorial = clip("mc_tutorial");

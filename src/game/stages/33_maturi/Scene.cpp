@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "game/puzzle/Stage.h"
+#include "game/stages/33_maturi/StallNote.h"
 
 namespace tovra {
 namespace {
@@ -34,6 +35,7 @@ class STAGE_MATURI : public STAGE_BASE {
     const bool bothWon = flags.MATURI_KEY_WON && flags.MATURI_PRIZE_FALLEN;
     tovra::setVisible(asideHitAreas[kGirl], inPuzzle() && !bothWon);
     tovra::setVisible(asideHitAreas[kGirlBothWon], inPuzzle() && bothWon);
+    if (const int note = std::exchange(stallNote, 0)) aside(note);
     return STAGE_BASE::play_loop();
   }
 
@@ -65,6 +67,7 @@ class STAGE_MATURI : public STAGE_BASE {
     flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
     flags.MATURI_CLEAR_FLG = flags.MATURI_CLEAR = flags.MATURI_SYATEKI_CLEAR = 0;
     flags.MATURI_PRIZE_FALLEN = flags.MATURI_KEY_WON = 0;
+    stallNote = 0;
     STAGE_BASE::remove();
   }
 

@@ -57,16 +57,26 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
     if (kind == Touch::Press) {
       line.clear();
       ink.clear();
-      const int refused = checkHit(point);
+      refusedStart = checkHit(point);
       drawing = !line.empty();
-      showGuide(refused ? "mc_wrongStart" : "mc_ask");
+      showGuide("mc_ask");
     } else if (drawing && kind == Touch::Move) {
       checkHit(point);
       stockLineDrawing(lineColor);
       ink.lineTo(globalToLocal(point));
     } else if (std::exchange(drawing, false)) {
       lineAnsCheck();
+    } else if (kind == Touch::Release && refusedStart) {
+      refuseStart();
     }
+  }
+
+  /// A stroke from a dot that no line starts from draws nothing; let go, it is answered as a wrong pattern,
+  /// on the dot where it began, without saying which part of it was wrong.
+  void refuseStart() {
+    ink.fillCircle(dots[std::exchange(refusedStart, 0) - 1]->position(), kMarkerRadius, {lineBadColor});
+    showGuide("mc_wrong");
+    playSE("SE_MISS_LOW");
   }
 
   bool inLine(int dot) const { return std::ranges::count(line, dot) > 0; }
@@ -85,8 +95,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
 
   /// The words over the dots: what to do, or what became of the last try.
   void showGuide(std::string_view look) {
-    for (const auto* name : {"mc_ask", "mc_wrongStart", "mc_wrong", "mc_right"})
-      clip(name).setVisible(look == name);
+    for (const auto* name : {"mc_ask", "mc_wrong", "mc_right"}) clip(name).setVisible(look == name);
   }
 
   /// A dot that the stroke has jumped over joins it.
@@ -117,6 +126,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
   std::vector<std::pair<Touch, rt::Point>>
       touches;  ///< since the last step, so that a quick stroke loses none
   std::vector<int> line;
+  int refusedStart = 0;  ///< the dot that the stroke under the finger began on, where no line starts
   bool drawing = false;
   bool gimmickClearFlg = false;
   int rockDelayCnt = 0;
