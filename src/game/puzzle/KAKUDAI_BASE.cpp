@@ -36,6 +36,12 @@ void KAKUDAI_BASE::checkPrearrangedItems() {
 void KAKUDAI_BASE::remove() { dispose(*this); }
 
 bool KAKUDAI_BASE::play_loop() {
+  const bool idle = step();
+  if (roomBoxBit && openMC && openMC->visible()) pro().openedHako.set(roomBoxBit);
+  return idle;
+}
+
+bool KAKUDAI_BASE::step() {
   const int button = std::exchange(buttonFlg, 0);
   const int view = std::exchange(kakudaiFlg, 0);
   const int item = std::exchange(itemGetFlg, 0);

@@ -115,7 +115,10 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
 
   Stat kakudaiStat = STAT_STANDBY;
   int buttonFlg = 0, kakudaiFlg = 0, itemGetFlg = 0;  ///< latched taps
-  bool hakoClearedFlag = false;                       ///< the box stays open from now on
+  /// The bit of `openedHako` that this view sets once its box stands open, so that the box in the room opens
+  /// with it; 0 for none.
+  int roomBoxBit = 0;
+  bool hakoClearedFlag = false;  ///< the box stays open from now on
 
   rt::Clip* const openMC = findClip("mc_open");
   rt::Clip* const closeMC = findClip("mc_close");
@@ -125,6 +128,7 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
 
  private:
+  bool step();
   void setAreasOpen(bool open);
   void stepEffect();
   void openBox();

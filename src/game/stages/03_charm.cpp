@@ -83,13 +83,11 @@ std::vector<int> pressesMade() { return arrowLock ? arrowLock->presses() : std::
 /// The box. Its lamps show the presses that the arrow lock holds; the room's box opens with its lid.
 class KAKUDAI_CHARM_2 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_CHARM_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   bool play_loop() override {
     lightLamps(*this, pressesMade());
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kBox);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 };
 RT_CLIP_CLASS(KAKUDAI_CHARM_2);

@@ -60,13 +60,11 @@ RT_CLIP_CLASS(STAGE_NEKO01);
 /// The box. Its lock shows what the dials were left at; the room's box opens with its lid.
 class KAKUDAI_NEKO01_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_NEKO01_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   bool play_loop() override {
     face_.show(dialsNow);
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kBox);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 
  private:

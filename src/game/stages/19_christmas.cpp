@@ -58,13 +58,11 @@ RT_CLIP_CLASS(STAGE_CHRISTMAS);
 /// The present. Its lock shows where the columns were left; the room's box opens with its lid.
 class KAKUDAI_CHRISTMAS_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_CHRISTMAS_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   bool play_loop() override {
     showPlaces(closeMC->clip("mc_lockUnset"));
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kBox);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 };
 RT_CLIP_CLASS(KAKUDAI_CHRISTMAS_1);

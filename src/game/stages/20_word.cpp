@@ -71,13 +71,11 @@ RT_CLIP_CLASS(STAGE_WORD);
 /// The box. Its lock shows what the dials were left at; the garden's box opens with its lid.
 class KAKUDAI_WORD_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_WORD_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   bool play_loop() override {
     face_.show(wordCode);
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kBox);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {

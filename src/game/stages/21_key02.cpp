@@ -65,13 +65,13 @@ class ReadsCalendar : public View {
 /// The box. Its lock shows what the dials were left at; the roof's box opens with its lid.
 class KAKUDAI_KEY02_1 : public ReadsCalendar<KAKUDAI_BASE> {
  public:
-  using ReadsCalendar<KAKUDAI_BASE>::ReadsCalendar;
+  explicit KAKUDAI_KEY02_1(const rt::Layout& layout) : ReadsCalendar<KAKUDAI_BASE>(layout) {
+    roomBoxBit = kBox;
+  }
 
   bool play_loop() override {
     face_.show(key02Code);
-    const bool idle = ReadsCalendar<KAKUDAI_BASE>::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kBox);
-    return idle;
+    return ReadsCalendar<KAKUDAI_BASE>::play_loop();
   }
 
  private:

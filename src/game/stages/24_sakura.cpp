@@ -285,13 +285,11 @@ RT_CLIP_CLASS(KAKUDAI_SAKURA_4);
 /// The box with the fragment, its knobs where they were left. The one in the room opens with it.
 class KAKUDAI_SAKURA_5 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_SAKURA_5(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   bool play_loop() override {
     showKnobs(closeMC->clip("mc_lockUnset"));
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kBox);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 };
 RT_CLIP_CLASS(KAKUDAI_SAKURA_5);

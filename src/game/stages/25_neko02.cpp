@@ -101,14 +101,12 @@ bool STAGE_NEKO02::play_loop() {
 /// The parcel, with the copy on its side.
 class KAKUDAI_NEKO02_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_NEKO02_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kParcelView; }
 
   bool play_loop() override {
     showPieces(clip("mc_board"));
     showPieces(closeMC->clip("mc_board"));
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kParcelView);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO02_1);

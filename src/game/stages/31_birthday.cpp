@@ -162,13 +162,11 @@ RT_CLIP_CLASS(STAGE_BIRTHDAY);
 /// once its lid lifts here.
 class KAKUDAI_BIRTHDAY_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_BIRTHDAY_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kPresent; }
 
   bool play_loop() override {
     face_.show(presentHours);
-    const bool idle = KAKUDAI_BASE::play_loop();
-    if (openMC->visible()) pro().openedHako.set(kPresent);
-    return idle;
+    return KAKUDAI_BASE::play_loop();
   }
 
  private:
