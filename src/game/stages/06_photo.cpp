@@ -33,7 +33,8 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .props = {"mc_hako", "mc_seeker"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {kLookAround, 2, kMama, kStudio, kNotice, kBookshop, kFamilyHeard, kMemoToFind}},
+                   .asides = {kLookAround, 2, kMama, kStudio, kNotice, kBookshop, kFamilyHeard, kMemoToFind,
+                              kShrub}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }
@@ -71,7 +72,7 @@ class STAGE_PHOTO : public STAGE_BASE {
 
  private:
   static constexpr int kLookAround = 1, kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6, kBookshop = 7,
-                       kFamilyHeard = 8, kMemoToFind = 9;
+                       kFamilyHeard = 8, kMemoToFind = 9, kShrub = 10;
   bool familyHeard_ = false;
   rt::Clip& box_ = clip("mc_hako");
   const rt::Clip& memo_ = clip("mc_item1Lying");  ///< in the bin, until it is taken
