@@ -108,6 +108,7 @@ class STAGE_JELLY : public STAGE_BASE {
   rt::Clip& shutTill_ = clip("mc_obj1");
   LockFace tillFace_ = tillFace(shutTill_);
   rt::Clip& setDials_ = shutTill_.clip("mc_tillSet");
+  rt::Clip& boxOnTray_ = clip("mc_obj2").clip("mc_boxOnTray");
   rt::Clip& openTill_ = clip("mc_tillOpen");
   rt::Clip& coins_ = clip("mc_client2_2").clip("mc_coins");
   const rt::Clip& girlArea_ = clip("mc_client2HitArea");
@@ -244,6 +245,7 @@ bool STAGE_JELLY::play_loop() {
   tillFace_.show(tillCounts);
   if (inPuzzle()) shutTill_.setVisible(!open);
   setDials_.setVisible(pro().openedHako[kTillSet]);
+  boxOnTray_.setVisible(inPuzzle() && ticketHanded());
   openTill_.setVisible(inPuzzle() && open);
   // Paid, she has no coins left in hand, and the heroine thinks no more of the counting.
   coins_.setVisible(!open);
