@@ -27,7 +27,7 @@ class STAGE_FRIEND : public STAGE_BASE {
                    .props = {"mc_obj1"},
                    .talks = {Client2},
                    .zooms = {1, 2, 3},
-                   .asides = {kWatching, kFortuneDrawn}},
+                   .asides = {kWatching, kFortuneDrawn, kPlaque, kBanners, kBell, kRightBanner}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -61,7 +61,11 @@ class STAGE_FRIEND : public STAGE_BASE {
     kFortuneDrawn = 3,
     kBallToTheBox = 4,
     kTraceTheFortune = 5,
-    kYourFortune = 6
+    kYourFortune = 6,
+    kPlaque = 7,
+    kBanners = 8,
+    kBell = 9,
+    kRightBanner = 10
   };
   static constexpr int kStoneBox = 3;
 
