@@ -27,7 +27,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook},
-                   .asides = {1, 2, 3, kDrawing, kCranes, kStarChart}},
+                   .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hisEmptyBox"}, .kakera = true},
     };
   }
@@ -35,7 +35,15 @@ class STAGE_MEDICINE : public STAGE_BASE {
  private:
   static constexpr int kToastTalk = 3;
   static constexpr int kHisBox = 3;
-  enum Aside { kHim = 4, kHimAfterToast = 5, kDrawing = 6, kCranes = 7, kStarChart = 8 };
+  enum Aside {
+    kHim = 4,
+    kHimAfterToast = 5,
+    kDrawing = 6,
+    kCranes = 7,
+    kStarChart = 8,
+    kHook = 9,
+    kShelf = 10
+  };
 
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
