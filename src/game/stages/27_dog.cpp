@@ -17,7 +17,8 @@ enum Aside {
   kCushionRefused = 4,
   kStars = 5,
   kWindow = 6,
-  kDrip = 7
+  kDrip = 7,
+  kCushionIsRead = 8
 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
@@ -68,11 +69,16 @@ class STAGE_DOG : public STAGE_BASE {
     return true;
   }
 
-  /// The cushion is for reading; let go on the dog on the bed, it gets a word.
+  /// The cushion is for reading; let go on the dog on the bed, or on the toy box, it gets a word.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kCushion || !inPuzzle()) return;
     const rt::Clip& dog = clip("mc_client2HitArea");
-    if (itemNo == kCushion && !nazotokiChangeFlg && dog.visible() && droppedOn(&dog, obj))
+    const rt::Clip& box = clip("mc_kakudai1HitArea");
+    if (!nazotokiChangeFlg && dog.visible() && droppedOn(&dog, obj)) {
       aside(kCushionRefused);
+    } else if (box.visible() && droppedOn(&box, obj)) {
+      aside(kCushionIsRead);
+    }
   }
 
   void scenarioNazotoki2Deployment() override {
