@@ -100,6 +100,7 @@ class KAKUDAI_GAME_4 : public Lock {
       addButton(clip("mc_gameButton").clip(name), kButtonShrink, "SE_GAME_BUTTON");
     gameScreen.startInit();
     onTap(clip("mc_marksHitArea"), [this] { notifyParentTalkFlg = kMarksTalk; });
+    onTap(clip("mc_stickyHitArea"), [this] { notifyParentTalkFlg = kStickyTalk; });
   }
 
   bool play_loop() override {
@@ -128,7 +129,8 @@ class KAKUDAI_GAME_4 : public Lock {
     pro().openedHako.set(kMachineView);
   }
 
-  static constexpr int kMarksTalk = 4;  ///< her talk on the paw and the fish beside the arrows
+  static constexpr int kMarksTalk = 4;   ///< her talk on the paw and the fish beside the arrows
+  static constexpr int kStickyTalk = 5;  ///< her talk on the rule on the sticky note
 
   GIMMIC_GAME& gameScreen = child<GIMMIC_GAME>("mc_gameScreen");
   rt::Clip& clearScreen = clip("mc_clearScreen");

@@ -71,10 +71,18 @@ class KAKUDAI_GAME_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
+  void checkPrearrangedItems() override {
+    KAKUDAI_BASE::checkPrearrangedItems();
+    onTap(clip("mc_stickyHitArea"), [this] { notifyParentTalkFlg = kStickyTalk; });
+  }
+
   bool play_loop() override {
     showMachine(*this);
     return KAKUDAI_BASE::play_loop();
   }
+
+ private:
+  static constexpr int kStickyTalk = 5;  ///< her talk on the rule on the sticky note
 };
 RT_CLIP_CLASS(KAKUDAI_GAME_1);
 
