@@ -117,19 +117,22 @@ class STAGE_DOG : public STAGE_BASE {
 };
 RT_CLIP_CLASS(STAGE_DOG);
 
+/// Her talk on the cushion, let go on the toy box or its lock: it is only read.
+constexpr int kCushionOnTheBox = 1;
+
 /// The toy box.
-class KAKUDAI_DOG_1 : public InnerBox {
+class KAKUDAI_DOG_1 : public SaysWhereItGoes<InnerBox, kCushion, kCushionOnTheBox> {
  public:
-  using InnerBox::InnerBox;
+  using SaysWhereItGoes::SaysWhereItGoes;
 
   void hakoRepair() override {
-    InnerBox::hakoRepair();
+    SaysWhereItGoes::hakoRepair();
     pro().openedHako.set(kToyBox);
   }
 
  private:
   void onItemGet(int itemNo) override {
-    InnerBox::onItemGet(itemNo);
+    SaysWhereItGoes::onItemGet(itemNo);
     pro().notifyStageGetItem = kBall;
   }
 };
@@ -138,10 +141,10 @@ RT_CLIP_CLASS(KAKUDAI_DOG_1);
 TOVRA_DIAL(GIMMIC_DOG, "DOG", 1, 5);
 
 /// Sixteen patches, each blank or showing a trick.
-class KAKUDAI_DOG_2 : public DialLock {
+class KAKUDAI_DOG_2 : public SaysWhereItGoes<DialLock, kCushion, kCushionOnTheBox> {
  public:
   explicit KAKUDAI_DOG_2(const rt::Layout& layout)
-      : DialLock(layout, {.dials = "mc_button#",
+      : SaysWhereItGoes(layout, {.dials = "mc_button#",
                           .answer = {1, 1, 1, 5, 2, 1, 1, 1, 1, 1, 4, 1, 1, 3, 1, 1},
                           .buttons = {"mc_button#", kNoShrink},
                           .opens = Opens::InnerBox}) {}
