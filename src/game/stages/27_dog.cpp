@@ -145,9 +145,9 @@ class KAKUDAI_DOG_2 : public SaysWhereItGoes<DialLock, kCushion, kCushionOnTheBo
  public:
   explicit KAKUDAI_DOG_2(const rt::Layout& layout)
       : SaysWhereItGoes(layout, {.dials = "mc_button#",
-                          .answer = {1, 1, 1, 5, 2, 1, 1, 1, 1, 1, 4, 1, 1, 3, 1, 1},
-                          .buttons = {"mc_button#", kNoShrink},
-                          .opens = Opens::InnerBox}) {}
+                                 .answer = {1, 1, 1, 5, 2, 1, 1, 1, 1, 1, 4, 1, 1, 3, 1, 1},
+                                 .buttons = {"mc_button#", kNoShrink},
+                                 .opens = Opens::InnerBox}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_DOG_2);
 
