@@ -24,7 +24,8 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
-                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard}},  // and the fallen cranes
+                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant,
+                              kClock}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
@@ -69,7 +70,8 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
   }
 
-  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7, kNoticeBoard = 8;
+  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7, kNoticeBoard = 8,
+                       kBucket = 9, kPlant = 10, kClock = 11;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
