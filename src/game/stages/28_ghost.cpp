@@ -20,7 +20,9 @@ enum Aside {
   kVending = 5,
   kBoard = 6,
   kClock = 7,
-  kWheelchair = 8
+  kWheelchair = 8,
+  kDesk = 9,
+  kRedLamp = 10
 };
 
 /// The corridor has been run to its end; the scene shows the far end from then on.
@@ -36,7 +38,8 @@ class STAGE_GHOST : public STAGE_BASE {
         .puzzle = {.client1 = 2,
                    .client2 = 1,
                    .talks = {Client1, Client2},
-                   .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard, kClock, kWheelchair}},
+                   .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard, kClock, kWheelchair, kDesk,
+                              kRedLamp}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
@@ -46,7 +49,7 @@ class STAGE_GHOST : public STAGE_BASE {
     if (inPuzzle()) {
       farEnd.setVisible(corridorWon);
       farGhost.setVisible(!corridorWon);
-      for (const int no : {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair})
+      for (const int no : {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp})
         asideHitAreas.setVisible(no, !corridorWon);
       for (const int no : {kBox, kHerArrived}) asideHitAreas.setVisible(no, corridorWon);
     }
