@@ -1,5 +1,7 @@
 #include "game/puzzle/STAGE_BASE.h"
 
+#include <cmath>
+#include <memory>
 #include <utility>
 
 #include "game/data/Pro.h"
@@ -85,6 +87,32 @@ void STAGE_BASE::asideHide() {
   asideFrames_ = 0;
 }
 
+void STAGE_BASE::liftAsides(rt::Container& layer) {
+  asides.each([this, &layer](int, rt::Clip& note) {
+    rt::Container* home = note.parent();
+    if (!home) return;
+    auto holder = std::make_shared<rt::Container>();
+    layer.addChild(holder);
+    lifted_.push_back({home, home->childIndex(note), holder});
+    holder->addChild(note.shared_from_this());
+  });
+  followAsides();
+}
+
+void STAGE_BASE::followAsides() {
+  for (const LiftedAside& lifted : lifted_) {
+    rt::Container& holder = *lifted.holder;
+    const rt::Container& layer = *holder.parent();
+    const rt::Point origin = layer.globalToLocal(lifted.home->localToGlobal({0, 0}));
+    const rt::Point unitX = layer.globalToLocal(lifted.home->localToGlobal({1, 0}));
+    const rt::Point unitY = layer.globalToLocal(lifted.home->localToGlobal({0, 1}));
+    holder.setPosition(origin);
+    holder.setScaleX(std::hypot(unitX.x - origin.x, unitX.y - origin.y));
+    holder.setScaleY(std::hypot(unitY.x - origin.x, unitY.y - origin.y));
+    holder.setVisible(lifted.home->onShow());
+  }
+}
+
 void STAGE_BASE::bindTalker(Character who, int code) {
   rt::Clip* area = talker(who).area;
   if (!area) return;
@@ -104,6 +132,13 @@ void STAGE_BASE::checkClientTalkMax(int stageNo) {
 }
 
 void STAGE_BASE::remove() {
+  // Back into the scene, last first so that each finds its place, to be let go with it.
+  for (auto lifted = lifted_.rbegin(); lifted != lifted_.rend(); ++lifted) {
+    const auto& note = lifted->holder->children().front();
+    lifted->home->addChildAt(note, lifted->index);
+    lifted->holder->removeFromParent();
+  }
+  lifted_.clear();
   // What the close-ups told the room of their boxes belongs to this visit alone.
   pro().openedHako.reset();
   dispose(*this);

@@ -31,6 +31,11 @@ class STAGE_BASE : public rt::Clip {
   virtual void remove();
   /// Puts away the note on show, as a talk begins or a tap lands on it.
   void asideHide();
+  /// Lifts the notes into `layer`, which lies over the close-ups and item cards, so that a note raised while
+  /// one is open is not under its shade. `followAsides` keeps them where the scene is, and hidden while it
+  /// is; `remove` gives them back.
+  void liftAsides(rt::Container& layer);
+  void followAsides();
 
   virtual void scenario1Deployment();
   virtual void scenarioNazotokiDeployment();
@@ -182,6 +187,13 @@ class STAGE_BASE : public rt::Clip {
   std::array<Talker, 3> talkers_{
       {{findClip("mc_hostHitArea")}, {findClip("mc_client1HitArea")}, {findClip("mc_client2HitArea")}}};
   rt::Clip* const darkMask_ = findClip("mc_darkMask");
+  /// A note lifted out of the scene, in a holder that stands where its home in the scene stands.
+  struct LiftedAside {
+    rt::Container* home;
+    int index;
+    std::shared_ptr<rt::Container> holder;
+  };
+  std::vector<LiftedAside> lifted_;
   std::string_view ambience_;
   int asideFrames_ = 0;  ///< until the aside on show goes
   bool afterAnimFlag_ = false;

@@ -118,6 +118,7 @@ bool GameScene::createStage() {
   if (!screen_.stage) return false;
   screen_.stageArea.addChild(screen_.stage);
   stage().checkAllSetMC();
+  stage().liftAsides(clip("mc_noteLayer"));
   stage().checkClientTalkMax(stageNo());
   return true;
 }
@@ -166,6 +167,7 @@ void GameScene::play_loop() {
 
   uiLoop();
   popLoop();
+  if (screen_.stage) stage().followAsides();
   if (afterStartFlag_ && screen_.after.aftrerFadeCheck()) {
     afterStartFlag_ = false;
     scenario3Preparation();
