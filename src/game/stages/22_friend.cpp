@@ -95,9 +95,11 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
     KAKUDAI_BASE::checkPrearrangedItems();
     onKeyedTap(standing_, TAP_CLOSE, [this] { buttonFlg = TAP_CLOSE; });
     onKeyedTap(lifted_, TAP_OPEN, [this] { buttonFlg = TAP_OPEN; });
+    onKeyedTap(laid_, TAP_OPEN, [this] { buttonFlg = TAP_OPEN; });
     onKeyedTap(clip("mc_signHitArea"), TAP_SIGN, [this] { buttonFlg = TAP_SIGN; });
     onKeyedTap(clip("mc_rackHitArea"), TAP_RACK, [this] { buttonFlg = TAP_RACK; });
     lifted_.hide();
+    laid_.hide();
     stick_.hide();
   }
 
@@ -121,6 +123,11 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
     shakeLines_.setVisible(omikujiAnimFlg);
     if (tapNum >= kShakes && !itemFlg) showStick();
     trayEnvelope_.setVisible(!itemFlg);
+    // Drawn, it is put down on its side, as the room shows it.
+    if (itemFlg && !omikujiAnimFlg && lifted_.visible()) {
+      lifted_.hide();
+      laid_.show();
+    }
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -148,6 +155,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
   rt::Clip& standing_ = clip("mc_kuji_1");
   rt::Clip& lifted_ = clip("mc_kuji_2");
   rt::Clip& stick_ = lifted_.clip("mc_stick");
+  rt::Clip& laid_ = clip("mc_kuji_3");
   rt::Clip& shakeLines_ = lifted_.clip("mc_shakeLines");  ///< only while it rattles: lifting is no shake
   rt::Clip& trayEnvelope_ = clip("mc_trayEnvelope");      ///< the one that the stick earns
   int tapNum = 0, animDeray = 0;
