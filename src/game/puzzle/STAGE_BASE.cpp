@@ -75,19 +75,36 @@ void STAGE_BASE::checkAllSetMC() {
   });
 }
 
+namespace {
+constexpr int kAsideFrames = 120;
+}  // namespace
+
 void STAGE_BASE::aside(int no) {
-  static constexpr int kAsideFrames = 120;
-  asides.setAllVisible(false);
+  asideHide();
   asides.setVisible(no, true);
   asideFrames_ = kAsideFrames;
+  ++asidesShown_;
 }
 
 void STAGE_BASE::asideHide() {
   asides.setAllVisible(false);
-  asideFrames_ = 0;
+  tovra::setVisible(refusal_, false);
+  asideFrames_ = refusalWait_ = 0;
 }
 
-void STAGE_BASE::liftAsides(rt::Container& layer) {
+void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
+  const auto heldOutTo = [&obj](const rt::Clip* area) { return area && area->onShow() && droppedOn(area, obj); };
+  const int shown = asidesShown_;
+  missedDrop(itemNo, obj);
+  if (refusal_ && inPuzzle() && (heldOutTo(talker(Client1).area) || heldOutTo(talker(Client2).area))) {
+    refusalWait_ = kRefusalWait;
+    asidesAtRefusal_ = shown;
+  }
+}
+
+void STAGE_BASE::liftAsides(rt::Clip& layer) {
+  refusal_ = layer.findClip("mc_refusedDrop");
+  tovra::setVisible(refusal_, false);
   asides.each([this, &layer](int, rt::Clip& note) {
     rt::Container* home = note.parent();
     if (!home) return;
@@ -150,10 +167,22 @@ bool STAGE_BASE::play_loop() {
   if (itemGetNo > 0) notifyParentItemGetFlg = std::exchange(itemGetNo, 0);
   const int zoom = std::exchange(kakudaiFlg, 0);
   if (darkMask_ && darkMask_->currentLabel() == "ANIM_END") darkMask_->hide();
-  if (asideFrames_ > 0 && --asideFrames_ == 0) asides.setAllVisible(false);
+  if (asideFrames_ > 0 && --asideFrames_ == 0) asideHide();
   if (poses.stepFades() || afterAnimFlag_ || poses.stepWaits()) return true;
   if (zoom > 0 && inPuzzle()) notifyParentKakudaiDisp = zoom;
+  answerRefusal();
   return false;
+}
+
+void STAGE_BASE::answerRefusal() {
+  if (refusalWait_ == 0) return;
+  const bool answered = asidesShown_ != asidesAtRefusal_ || notifyParentTalkFlg || notifyParentClient1Talk ||
+                        notifyParentClient2Talk || notifyParentKakudaiDisp || notifyParentItemGetFlg;
+  if (answered) refusalWait_ = 0;
+  if (refusalWait_ == 0 || --refusalWait_ > 0) return;
+  asideHide();
+  refusal_->show();
+  asideFrames_ = kAsideFrames;
 }
 
 void STAGE_BASE::tapTagCheck(int code) {

@@ -33,9 +33,12 @@ class STAGE_BASE : public rt::Clip {
   void asideHide();
   /// Lifts the notes into `layer`, which lies over the close-ups and item cards, so that a note raised while
   /// one is open is not under its shade. `followAsides` keeps them where the scene is, and hidden while it
-  /// is; `remove` gives them back.
-  void liftAsides(rt::Container& layer);
+  /// is; `remove` gives them back. The layer's own note `mc_refusedDrop` is the scene's too (`refuseDrop`).
+  void liftAsides(rt::Clip& layer);
   void followAsides();
+  /// The scene did not take the item. The stage may say where it goes (`missedDrop`); if it has nothing to
+  /// say and the item was held out to a person, the note `mc_refusedDrop` says that it is not taken.
+  void refuseDrop(int itemNo, const rt::DisplayObject& obj);
 
   virtual void scenario1Deployment();
   virtual void scenarioNazotokiDeployment();
@@ -77,7 +80,7 @@ class STAGE_BASE : public rt::Clip {
   /// The zoom area that takes taps under the middle of a dropped item, or 0. A stage whose views take an
   /// item may open the view where the item was let go over its area.
   int zoomAreaUnder(const rt::DisplayObject& obj) const;
-  /// The scene did not take the item. A stage may say where it goes, with an aside.
+  /// The scene did not take the item. A stage may say where it goes, with an aside or a talk.
   virtual void missedDrop(int /*itemNo*/, const rt::DisplayObject& /*obj*/) {}
   /// The player has gained an item, from wherever.
   void getItemNo(int itemNo);
@@ -180,6 +183,8 @@ class STAGE_BASE : public rt::Clip {
   Talker& talker(Character who) { return talkers_[static_cast<int>(who)]; }
   void bindTalker(Character who, int code);
   int nextTalk(Character client);
+  /// Shows the note on a refused drop once its wait is over, unless the stage has answered it since.
+  void answerRefusal();
   void deploy(SceneStat stat, const Phase& phase);
   void requestCollectLesson();
 
@@ -194,6 +199,12 @@ class STAGE_BASE : public rt::Clip {
     std::shared_ptr<rt::Container> holder;
   };
   std::vector<LiftedAside> lifted_;
+  rt::Clip* refusal_ = nullptr;
+  int asidesShown_ = 0;  ///< counts every note shown, so that an answer to a drop can be told
+  /// A refused drop on a person waits this many steps for the stage's own answer, which a stage may give
+  /// from a latch in its next step.
+  static constexpr int kRefusalWait = 2;
+  int refusalWait_ = 0, asidesAtRefusal_ = 0;
   std::string_view ambience_;
   int asideFrames_ = 0;  ///< until the aside on show goes
   bool afterAnimFlag_ = false;

@@ -118,7 +118,9 @@ bool GameScene::createStage() {
   if (!screen_.stage) return false;
   screen_.stageArea.addChild(screen_.stage);
   stage().checkAllSetMC();
-  stage().liftAsides(clip("mc_noteLayer"));
+  rt::Clip& notes = clip("mc_noteLayer");
+  stage().liftAsides(notes);
+  onTap(notes.clip("mc_refusedDrop"), [this] { stage().asideHide(); });
   stage().checkClientTalkMax(stageNo());
   return true;
 }

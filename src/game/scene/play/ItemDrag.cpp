@@ -62,7 +62,7 @@ void ItemDrag::drop(int itemNo) {
 void ItemDrag::dropOnStage(int itemNo) {
   STAGE_BASE& stage = *screen_.stage;
   if (!stage.isHitTestItemObject(itemNo, screen_.slots.getMovingObject()))
-    return stage.missedDrop(itemNo, screen_.slots.getMovingObject());
+    return stage.refuseDrop(itemNo, screen_.slots.getMovingObject());
   useHeldItem();
   if (!std::exchange(stage.notifyParentItemUseClear, 0)) return;
   stage.notifyParentClearFlg = 1;
