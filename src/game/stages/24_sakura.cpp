@@ -170,6 +170,7 @@ class KAKUDAI_SAKURA_3 : public FindView {
     towel_.hide();
     swipeItemHitAreaView(ITEM_TOWEL);
     onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
+    onTap(clip("mc_brazierHitArea"), [this] { notifyParentTalkFlg = kCoals; });
   }
 
   void hakoRepair() override {
@@ -221,6 +222,7 @@ class KAKUDAI_SAKURA_3 : public FindView {
   static constexpr int kCup = 4;
   static constexpr int kPetalsInTheCup = 3;  ///< her talk when the petals are let go beside the cup
   static constexpr int kPushedTheLid = 4;    ///< her talk when the ladle is dipped past the lid
+  static constexpr int kCoals = 5;           ///< her talk on the brazier under the kettle
 
   rt::Clip& lid_ = closeMC->clip("mc_lid");
   rt::Clip& towel_ = lid_.clip("mc_towel");
@@ -242,6 +244,10 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
+    // Looked into before the tea is made, the cup says what it takes.
+    onTap(*closeMC, [this] {
+      if (!finished()) notifyParentTalkFlg = kOnlyTea;
+    });
     showContents();
   }
 
