@@ -41,7 +41,7 @@ class STAGE_WORD : public STAGE_BASE {
                    .ambience = kWater,
                    .talks = {Client2},
                    .zooms = {1, 3},
-                   .asides = {kLookingBack, kNoteRead, kSnowRabbit}},
+                   .asides = {kLookingBack, kNoteRead, kSnowRabbit, kFountain}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true, .ambience = kWater},
     };
   }
@@ -60,7 +60,7 @@ class STAGE_WORD : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3 };
+  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3, kFountain = 4 };
 
   rt::Clip& shutBox_ = clip("mc_hako").clip("mc_shut");
   rt::Clip& openedBox_ = clip("mc_hako").clip("mc_opened");
