@@ -25,7 +25,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
                    .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant,
-                              kClock}},  // and the fallen cranes
+                              kClock, kMotto, kSpeaker}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
@@ -71,7 +71,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
   }
 
   static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7, kNoticeBoard = 8,
-                       kBucket = 9, kPlant = 10, kClock = 11;
+                       kBucket = 9, kPlant = 10, kClock = 11, kMotto = 12, kSpeaker = 13;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
