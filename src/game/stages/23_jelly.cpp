@@ -35,7 +35,7 @@ class STAGE_JELLY : public STAGE_BASE {
                    .props = shop,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy}},
+                   .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy, 11, 12, 13, 14, 15}},  // and the street
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
@@ -190,12 +190,18 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
     KAKUDAI_BASE::checkPrearrangedItems();
     onKeyedTap(*closeMC, TAP_HAKO, [this] { notifyParentClearFlg = 1; });
     onTap(clip("mc_sweetsHitArea"), [this] { buttonFlg = TAP_SWEETS; });
+    onTap(clip("mc_plateHitArea"), [this] { buttonFlg = TAP_PLATE; });
   }
 
   bool play_loop() override {
     if (buttonFlg == TAP_SWEETS) {
       buttonFlg = 0;
       notifyParentTalkFlg = kCrossedOff;
+    }
+    // The plate says where the ticket goes, and once it lies there, that the jelly is to come.
+    if (buttonFlg == TAP_PLATE) {
+      buttonFlg = 0;
+      notifyParentTalkFlg = ticketHanded() ? kJellyToCome : kTicketHere;
     }
     return KAKUDAI_BASE::play_loop();
   }
@@ -216,8 +222,9 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
 
  private:
   enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
-  static constexpr int TAP_HAKO = 1, TAP_SWEETS = 2;
+  static constexpr int TAP_HAKO = 1, TAP_SWEETS = 2, TAP_PLATE = 3;
   static constexpr int kCrossedOff = 4;  ///< the host talk of the other sweets
+  static constexpr int kTicketHere = 5, kJellyToCome = 6;  ///< her talks on the plate
 
   void takeTicket() {
     ticket_.show();
