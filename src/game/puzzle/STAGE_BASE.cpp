@@ -93,7 +93,9 @@ void STAGE_BASE::asideHide() {
 }
 
 void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
-  const auto heldOutTo = [&obj](const rt::Clip* area) { return area && area->onShow() && droppedOn(area, obj); };
+  const auto heldOutTo = [&obj](const rt::Clip* area) {
+    return area && area->onShow() && droppedOn(area, obj);
+  };
   const int shown = asidesShown_;
   missedDrop(itemNo, obj);
   if (refusal_ && inPuzzle() && (heldOutTo(talker(Client1).area) || heldOutTo(talker(Client2).area))) {

@@ -35,7 +35,8 @@ class STAGE_JELLY : public STAGE_BASE {
                    .props = shop,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy, 11, 12, 13, 14, 15}},  // and the street
+                   .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy, 11, 12, 13,
+                              14, 15}},  // and the street
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
@@ -223,7 +224,7 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
  private:
   enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
   static constexpr int TAP_HAKO = 1, TAP_SWEETS = 2, TAP_PLATE = 3;
-  static constexpr int kCrossedOff = 4;  ///< the host talk of the other sweets
+  static constexpr int kCrossedOff = 4;                    ///< the host talk of the other sweets
   static constexpr int kTicketHere = 5, kJellyToCome = 6;  ///< her talks on the plate
 
   void takeTicket() {

@@ -9,7 +9,13 @@ namespace tovra {
 namespace {
 
 enum Item { ITEM_DENCHI = 1, ITEM_REMOCON = 2, ITEM_LIGHT = 3 };
-enum HostTalk { kTelevisionOff = 1, kBatteryNoWay = 2, kLightTooBig = 3 };
+enum HostTalk {
+  kTelevisionOff = 1,
+  kBatteryNoWay = 2,
+  kLightTooBig = 3,
+  kKeysDead = 4,
+  kAimAtTheTelevision = 5
+};
 enum Zoom { kTelevision = 3, kLightView = 4 };
 enum Aside {
   kLobby = 1,
@@ -18,7 +24,10 @@ enum Aside {
   kDoctor = 4,
   kDoctorOnScreen = 5,
   kPoster = 6,
-  kWheelchair = 7
+  kWheelchair = 7,
+  kWardSign = 8,
+  kBench = 9,
+  kOrigami = 10
 };
 
 /// Whether the emptied light is back on its bracket, for the light's view to show it there too.
@@ -43,7 +52,7 @@ class STAGE_OUT : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 4},
                    .items = {ITEM_REMOCON},
-                   .asides = {kLobby, kPoster, kWheelchair}},
+                   .asides = {kLobby, kPoster, kWheelchair, kWardSign, kBench, kOrigami}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 1,
@@ -261,7 +270,9 @@ class ITEM_OUT_2 : public ITEM_BASE {
 
   void checkAllSetMC() override {
     ITEM_BASE::checkAllSetMC();
-    onTap(omoteMC, [this] { tapped = Tap::TAP_OMOTE; });
+    // The arrow at the foot of the front turns it over; its keys do nothing until it points at the screen.
+    onTap(omoteMC,
+          [this] { tapped = omoteMC.pointerPosition().y >= kTurnArrowTop ? Tap::TAP_OMOTE : Tap::TAP_KEYS; });
     onTap(uraMCs.clip("mc_uraura"), [this] { tapped = Tap::TAP_URA; });
     onTap(futaOpenMC, [this] { tapped = Tap::TAP_FUTA_OPEN; });
     onTap(futaCloseMC, [this] { tapped = Tap::TAP_FUTA_CLOSE; });
@@ -272,9 +283,15 @@ class ITEM_OUT_2 : public ITEM_BASE {
 
   void play_loop() override {
     const Tap tap = std::exchange(tapped, Tap::None);
-    if (tap == Tap::TAP_OMOTE || tap == Tap::TAP_URA) showBack(tap == Tap::TAP_OMOTE);
-    if (tap == Tap::TAP_FUTA_OPEN || tap == Tap::TAP_FUTA_CLOSE) showLidOpen(tap == Tap::TAP_FUTA_CLOSE);
-    if (tap == Tap::TAP_FUTA_CLOSE) playSE("SE_CAP");
+    if (tap == Tap::TAP_OMOTE || tap == Tap::TAP_URA) {
+      showBack(tap == Tap::TAP_OMOTE);
+      playSE("SE_PHOTO_RETURN");
+    }
+    if (tap == Tap::TAP_FUTA_OPEN || tap == Tap::TAP_FUTA_CLOSE) {
+      showLidOpen(tap == Tap::TAP_FUTA_CLOSE);
+      playSE("SE_CAP");
+    }
+    if (tap == Tap::TAP_KEYS) notifyParentTalkFlg = denchiMC.visible() ? kAimAtTheTelevision : kKeysDead;
   }
 
   /// Only the battery has a drop area, under the open lid. Let go over the front or the shut lid, it has her
@@ -299,7 +316,16 @@ class ITEM_OUT_2 : public ITEM_BASE {
 
  private:
   /// Which part was tapped: the front, the back, the open lid or the shut one.
-  enum class Tap { None = 0, TAP_OMOTE = 1, TAP_URA = 2, TAP_FUTA_OPEN = 3, TAP_FUTA_CLOSE = 4 };
+  enum class Tap {
+    None = 0,
+    TAP_OMOTE = 1,
+    TAP_URA = 2,
+    TAP_FUTA_OPEN = 3,
+    TAP_FUTA_CLOSE = 4,
+    TAP_KEYS = 5
+  };
+  /// Where the arrow marked うら begins on the front, in the card's units.
+  static constexpr double kTurnArrowTop = 128;
 
   void showBack(bool back) {
     uraMCs.setVisible(back);
