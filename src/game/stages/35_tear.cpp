@@ -20,6 +20,8 @@ enum Aside {
   kThreadsOfAnOpenShed = 7,
   kShedTools = 8,
   kSweetShop = 9,
+  kManhole = 10,
+  kPlant = 11,
 };
 /// A note that a close-up leaves for the scene to show at its foot.
 int noteFromAView = 0;
@@ -71,7 +73,7 @@ class STAGE_TEAR : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kHer, kBanner, kBookshop, kSweetShop}},
+                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
