@@ -24,8 +24,8 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
-                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant,
-                              kClock, kMotto, kSpeaker}},  // and the fallen cranes
+                   .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant, kClock,
+                              kMotto, kSpeaker}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }

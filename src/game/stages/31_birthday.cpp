@@ -108,7 +108,14 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kFlagsToHinata = 4, kFlagsDoneToHinata = 5, kBoard = 6, kNotices = 7, kMotto = 8, kSpeaker = 9 };
+  enum Aside {
+    kFlagsToHinata = 4,
+    kFlagsDoneToHinata = 5,
+    kBoard = 6,
+    kNotices = 7,
+    kMotto = 8,
+    kSpeaker = 9
+  };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
   /// then. The host's talk on the flags' stars is passed over once the knife's case is open.
   static constexpr int kBoyOnTheMat = 3, kHinataOnTheMat = 4, kHinataOnTheStars = 2;
