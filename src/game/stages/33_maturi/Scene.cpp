@@ -20,7 +20,8 @@ class STAGE_MATURI : public STAGE_BASE {
                    .client2 = 2,
                    .talks = {Client1},
                    .zooms = {1, 2},
-                   .asides = {kGirl, kStoolByTheGallery, kHerself, kBoy, kStoolByTheFish}},
+                   .asides = {kGirl, kStoolByTheGallery, kHerself, kBoy, kStoolByTheFish, kLanterns,
+                              kPlaque}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
   }
@@ -29,6 +30,7 @@ class STAGE_MATURI : public STAGE_BASE {
     // From the epilogue on, the boy holds the tin. Once the goldfish game is won, its fish are taken up.
     const Pro& flags = pro();
     prizeBox.setVisible(!flags.MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    fallenBox.setVisible(flags.MATURI_PRIZE_FALLEN && inPuzzle());
     fishStall.setVisible(!flags.MATURI_KEY_WON);
     emptyFishStall.setVisible(flags.MATURI_KEY_WON);
     // The girl eyes the next stall until both are won.
@@ -80,11 +82,14 @@ class STAGE_MATURI : public STAGE_BASE {
     kBoy = 4,
     kGirlBothWon = 5,
     kKeyOnThePair = 6,
-    kStoolByTheFish = 7
+    kStoolByTheFish = 7,
+    kLanterns = 11,
+    kPlaque = 12
   };
   static constexpr int kOnTheFish = 2, kOnTheSong = 3, kBothWon = 4;
 
   rt::Clip& prizeBox = clip("mc_prizeBox");
+  rt::Clip& fallenBox = clip("mc_prizeBoxDown");
   rt::Clip& fishStall = clip("mc_fishStall");
   rt::Clip& emptyFishStall = clip("mc_fishStallEmpty");
 };
