@@ -21,6 +21,8 @@ bool letGoEarly = false;
 
 /// The blocks as their view left them, on the box.
 LockFace blocksFace(const rt::Clip& lock) { return {lock, "BMP_HANDSTR_#", {0, 0, 0}}; }
+/// The bit of `openedHako` that the box's close-up sets, so that the box in the garden opens with it.
+constexpr int kBoxBit = 1;
 
 /// Shown, with everything that holds it, on the screen.
 bool inSight(const rt::DisplayObject& object) {
@@ -46,13 +48,16 @@ class STAGE_HAND : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 5},
-                   .asides = {kHer, kCan}},
+                   .asides = {kHer, kCan, kSunflowers, kFlowerbed}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
 
   bool play_loop() override {
     awake.setVisible(awoken());
+    const bool open = pro().openedHako[kBoxBit];
+    shutBox.setVisible(!open);
+    openedBox.setVisible(open);
     lockFace.show(pro().HAND_BLOCK_CODE);
     // The heart's close-up was put away before it was warmed: say how to have it back.
     const bool warming = warmingView && inSight(*warmingView);
@@ -94,20 +99,34 @@ class STAGE_HAND : public STAGE_BASE {
 
  private:
   static constexpr int kMachine = 1;
-  enum Aside { kHer = 1, kWarmAgain = 2, kShowHim = 3, kNumbersOnly = 4, kHoldOn = 5, kCan = 6 };
+  enum Aside {
+    kHer = 1,
+    kWarmAgain = 2,
+    kShowHim = 3,
+    kNumbersOnly = 4,
+    kHoldOn = 5,
+    kCan = 6,
+    kSunflowers = 7,
+    kFlowerbed = 8
+  };
+  static constexpr int kPairOnTheFortune = 3;  ///< the pair's talk once the fortune is out
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
   /// The boy's first talk repeats until she has the fortune. His second, which holds it out for her finger,
   /// repeats until the result shows.
   int gateTalk(Character client, int talk) override {
-    if (client != Client1) return talk;
-    if (pro().notifyStageGetItem != kFortune) return 1;
+    const bool fortuneOut = pro().notifyStageGetItem == kFortune;
+    // The pair tell how the sparrows are fed until the fortune is out, and then ask what it says.
+    if (client == Client2) return fortuneOut ? kPairOnTheFortune : std::min(talk, kPairOnTheFortune - 1);
+    if (!fortuneOut) return 1;
     return pro().HAND_URANAI_FLG ? talk : std::min(talk, 2);
   }
 
   rt::Clip& awake = clip("mc_machineAwake");
-  LockFace lockFace = blocksFace(clip("mc_hako").clip("mc_lock"));
+  rt::Clip& shutBox = clip("mc_hako").clip("mc_shut");
+  rt::Clip& openedBox = clip("mc_hako").clip("mc_opened");
+  LockFace lockFace = blocksFace(shutBox.clip("mc_lock"));
   bool warmingOpen = false;  ///< the heart's close-up was in sight in the last step
 };
 RT_CLIP_CLASS(STAGE_HAND);
@@ -235,7 +254,7 @@ RT_CLIP_CLASS(KAKUDAI_HAND_6);
 /// The box, with the blocks as they were left.
 class KAKUDAI_HAND_5 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_HAND_5(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBoxBit; }
 
   bool play_loop() override {
     lockFace.show(pro().HAND_BLOCK_CODE);
