@@ -19,7 +19,8 @@ enum Aside {
   kCat = 5,
   kButterfly = 6,
   kChart = 7,
-  kDrawing = 8
+  kDrawing = 8,
+  kCallPanels = 9
 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
@@ -40,7 +41,7 @@ class STAGE_PEACE : public STAGE_BASE {
                    .props = {"mc_hako", "mc_scissors", "mc_lightSeal", "mc_lampHitArea1", "mc_lampHitArea2"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 6, 7, 8},
-                   .asides = {kHerself, kInBed, kDrawers, kChart, kDrawing}},
+                   .asides = {kHerself, kInBed, kDrawers, kChart, kDrawing, kCallPanels}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
