@@ -15,7 +15,7 @@ class STAGE_KEY04 : public KeyStage {
 
   Phases phases() const override {
     Phases table = KeyStage::phases();
-    table.puzzle.asides = {kHer, kDoor, kCrack, kTank};
+    table.puzzle.asides = {kHer, kDoor, kCrack, kTank, kPlanter, kPuddle, kLadder, kLamp};
     return table;
   }
 
@@ -41,7 +41,16 @@ class STAGE_KEY04 : public KeyStage {
   }
 
  private:
-  enum Aside { kHer = 1, kDoor = 2, kCrack = 3, kTank = 4 };
+  enum Aside {
+    kHer = 1,
+    kDoor = 2,
+    kCrack = 3,
+    kTank = 4,
+    kPlanter = 5,
+    kPuddle = 6,
+    kLadder = 7,
+    kLamp = 8
+  };
   static constexpr int kLetters = 4, kCard = 1, kBox = 1;
 
   const std::vector<rt::Clip*> lamps_ = numberedChildren(clip("mc_hako"), "mc_lit#", kLetters);
