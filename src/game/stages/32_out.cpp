@@ -315,7 +315,7 @@ class ITEM_OUT_2 : public ITEM_BASE {
   }
 
  private:
-  /// Which part was tapped: the front, the back, the open lid or the shut one.
+  /// Which part was tapped: the front's arrow, the back, the open lid, the shut one or the front's keys.
   enum class Tap {
     None = 0,
     TAP_OMOTE = 1,
