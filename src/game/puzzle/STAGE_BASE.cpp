@@ -89,7 +89,15 @@ void STAGE_BASE::aside(int no) {
 void STAGE_BASE::asideHide() {
   asides.setAllVisible(false);
   tovra::setVisible(refusal_, false);
+  tovra::setVisible(slotDrop_, false);
   asideFrames_ = refusalWait_ = 0;
+}
+
+void STAGE_BASE::slotDrop() {
+  if (!slotDrop_ || !inPuzzle()) return;
+  asideHide();
+  slotDrop_->show();
+  asideFrames_ = kAsideFrames;
 }
 
 void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
@@ -106,7 +114,9 @@ void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
 
 void STAGE_BASE::liftAsides(rt::Clip& layer) {
   refusal_ = layer.findClip("mc_refusedDrop");
+  slotDrop_ = layer.findClip("mc_slotDrop");
   tovra::setVisible(refusal_, false);
+  tovra::setVisible(slotDrop_, false);
   asides.each([this, &layer](int, rt::Clip& note) {
     rt::Container* home = note.parent();
     if (!home) return;

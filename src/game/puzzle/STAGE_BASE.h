@@ -33,12 +33,15 @@ class STAGE_BASE : public rt::Clip {
   void asideHide();
   /// Lifts the notes into `layer`, which lies over the close-ups and item cards, so that a note raised while
   /// one is open is not under its shade. `followAsides` keeps them where the scene is, and hidden while it
-  /// is; `remove` gives them back. The layer's own note `mc_refusedDrop` is the scene's too (`refuseDrop`).
+  /// is; `remove` gives them back. The layer's own notes `mc_refusedDrop` and `mc_slotDrop` are the scene's
+  /// too (`refuseDrop`, `slotDrop`).
   void liftAsides(rt::Clip& layer);
   void followAsides();
   /// The scene did not take the item. The stage may say where it goes (`missedDrop`); if it has nothing to
   /// say and the item was held out to a person, the note `mc_refusedDrop` says that it is not taken.
   void refuseDrop(int itemNo, const rt::DisplayObject& obj);
+  /// An item was let go on another item's slot: the note `mc_slotDrop` says where items are put together.
+  void slotDrop();
 
   virtual void scenario1Deployment();
   virtual void scenarioNazotokiDeployment();
@@ -200,6 +203,7 @@ class STAGE_BASE : public rt::Clip {
   };
   std::vector<LiftedAside> lifted_;
   rt::Clip* refusal_ = nullptr;
+  rt::Clip* slotDrop_ = nullptr;
   int asidesShown_ = 0;  ///< counts every note shown, so that an answer to a drop can be told
   /// A refused drop on a person waits this many steps for the stage's own answer, which a stage may give
   /// from a latch in its next step.

@@ -50,6 +50,8 @@ enum Aside {
 int noteFromAView = 0;
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
+/// The gentleman has punched the ticket, and handed it back.
+bool ticketPunched = false;
 enum View { kWindowView = 1, kPosterView = 2 };
 
 /// The locks as their dials were left, on the boxes.
@@ -96,6 +98,8 @@ class STAGE_SKY : public STAGE_BASE {
   /// The gentleman has nothing new to say until there is a ticket.
   int gateTalk(Character client, int talk) override {
     if (client == Client2) adviceHeard_ = true;
+    // Once he has punched the ticket, he no longer asks whether it has been.
+    if (client == Client2 && ticketPunched) return std::max(talk, kAfterThePunch);
     return client == Client2 && talk == 2 && !itemGetKeyFlg ? 1 : talk;
   }
 
@@ -161,6 +165,7 @@ class STAGE_SKY : public STAGE_BASE {
   void remove() override {
     stopBGMandSE();
     noteFromAView = ticketForTheChart = 0;
+    ticketPunched = false;
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
     pro().SKY_TOOL_CODE = {0, 0, 0};
@@ -175,7 +180,8 @@ class STAGE_SKY : public STAGE_BASE {
   rt::Clip& pairRelieved_ = clip("mc_client2_2").clip("mc_pairRelieved");
   LockFace toolBoxFace_ = toolBoxFace(toolBox_.clip("mc_close").clip("mc_kagi"));
   LockFace starBoxFace_ = starBoxFace(starBox_.clip("mc_close"));
-  bool adviceHeard_ = false;  ///< the gentleman has told how the tag is fished out
+  static constexpr int kAfterThePunch = 3;  ///< his talk once the ticket is punched
+  bool adviceHeard_ = false;                ///< the gentleman has told how the tag is fished out
   bool tagFished_ = false;
 };
 RT_CLIP_CLASS(STAGE_SKY);
@@ -188,8 +194,8 @@ class KAKUDAI_SKY_1 : public FindView {
   void checkPrearrangedItems() override {
     FindView::checkPrearrangedItems();
     onTap(clip("mc_bell"), [this] { rung_ = true; });
-    // The clerk, the fare chart and the plate have a word.
-    for (const auto* booth : {"mc_clerkHitArea", "mc_fareHitArea"})
+    // The clerk, the fare chart, the sign by the bell and the plate have a word.
+    for (const auto* booth : {"mc_clerkHitArea", "mc_fareHitArea", "mc_bellSignHitArea"})
       onTap(clip(booth), [] { noteFromAView = kBooth; });
     onTap(clip("mc_plateHitArea"), [] { noteFromAView = kPlate; });
   }
@@ -381,7 +387,10 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
       lay(ticket);
     }
     const std::optional<rt::Point> finger = std::exchange(mousePoint, std::nullopt);
-    if (state_ == STAT_KIP_CLOSE && std::exchange(pro().SKY_KIP_FLG, 0)) changeState(STAT_KIP_STAY);
+    if (state_ == STAT_KIP_CLOSE && std::exchange(pro().SKY_KIP_FLG, 0)) {
+      changeState(STAT_KIP_STAY);
+      ticketPunched = true;
+    }
     if (state_ == STAT_KIP_OPEN && finger) punched_.setPosition(*finger);
     return KAKUDAI_BASE::play_loop();
   }

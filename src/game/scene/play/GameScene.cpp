@@ -120,7 +120,8 @@ bool GameScene::createStage() {
   stage().checkAllSetMC();
   rt::Clip& notes = clip("mc_noteLayer");
   stage().liftAsides(notes);
-  onTap(notes.clip("mc_refusedDrop"), [this] { stage().asideHide(); });
+  for (const char* note : {"mc_refusedDrop", "mc_slotDrop"})
+    onTap(notes.clip(note), [this] { stage().asideHide(); });
   stage().checkClientTalkMax(stageNo());
   return true;
 }

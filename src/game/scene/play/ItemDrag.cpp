@@ -54,6 +54,8 @@ void ItemDrag::letGo() {
 
 void ItemDrag::drop(int itemNo) {
   if (screen_.slots.isHitKakudaiWaku()) return pops_.openItem(itemNo);
+  // Items are put together on an item card, not on each other's slots.
+  if (screen_.slots.isOverOtherItem()) return screen_.stage->slotDrop();
   if (pops_.notePop.isDisp()) return;
   if (!pops_.anyOpen()) return dropOnStage(itemNo);
   if (!dropOnKakudai(itemNo)) dropOnItem(itemNo);

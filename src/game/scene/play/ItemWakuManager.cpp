@@ -135,4 +135,16 @@ bool ItemWakuManager::isHitKakudaiWaku() const {
   return activeListNum_ != 0 && slot(activeListNum_).hitKakudaiWaku(copy_.position());
 }
 
+bool ItemWakuManager::isOverOtherItem() const {
+  if (activeListNum_ == 0) return false;
+  // The copy rides above the finger; either may be over the slot.
+  const rt::Point copy = copy_.position(), finger{copy.x, copy.y + kLift};
+  for (int no = 1; no <= Pro::ITEM_WAKU_MAX; ++no) {
+    const ItemWaku& other = slot(no);
+    if (no != activeListNum_ && other.isItemHave() && (other.hitWaku(copy) || other.hitWaku(finger)))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace tovra

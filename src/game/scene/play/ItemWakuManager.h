@@ -87,6 +87,8 @@ class ItemWakuManager : public rt::Clip {
   void ressetActiveListNum() { activeListNum_ = 0; }
   int getActiveItemNo() const { return activeListNum_ ? slot(activeListNum_).itemNo() : 0; }
   bool isHitKakudaiWaku() const;
+  /// Whether the copy was let go on a slot other than its own that holds an item.
+  bool isOverOtherItem() const;
   ItemMC& getMovingObject() const { return copy_; }
 
   /// While a zoom view opens its box, no drag is fed to the slots.
