@@ -51,6 +51,8 @@ class STAGE_GAME : public STAGE_BASE {
   /// Once the score shows, the children speak of it instead of the score to come.
   int gateTalk(Character /*client*/, int talk) override {
     const bool won = pro().openedHako[kMachineView];
+    // Once the game is won, the children no longer tell how it is played, nor promise its score.
+    if (won && talk == kHowToPlay) return kDrawers;
     if (won && talk == kScoreToCome) return kScoreShown;
     return !won && talk == kScoreShown ? kScoreToCome : talk;
   }
@@ -59,6 +61,7 @@ class STAGE_GAME : public STAGE_BASE {
   enum { kHer = 1, kHim = 2, kHerBoxInSight = 3, kHimAfterTheWin = 4 };
   /// What the room itself has to say.
   enum { kDrawing = 5, kCranes = 6, kStars = 7, kWindow = 8, kNameCards = 9, kCallPanels = 10 };
+  static constexpr int kHowToPlay = 1, kDrawers = 2;       ///< the children's first talks
   static constexpr int kScoreToCome = 3, kScoreShown = 4;  ///< the children's talks about the score
   rt::Clip& gameObj = clip("mc_obj1");
   rt::Clip& topOut = clip("mc_topOut");
