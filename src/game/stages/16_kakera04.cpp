@@ -25,8 +25,11 @@ class KAKUDAI_KAKERA04_1 : public OrderedButtons {
     OrderedButtons::checkPrearrangedItems();
     for (rt::Clip* leaf : numberedChildren(closeMC->clip("mc_leaf"), "mc_leaf#", BUTTON_NUM))
       addButton(*leaf, kNoShrink, "SE_BUTTON");
+    onTap(clip("mc_windowLeavesHitArea"), [this] { notifyParentTalkFlg = kLeavesOnTheGlass; });
     closeMC->setVisible(!isRevisit());
   }
+
+  static constexpr int kLeavesOnTheGlass = 1;  ///< her talk on the leaves taped to the window
 
   /// The box has no open picture of the base's; once its shut one is gone, it is seen opened.
   bool play_loop() override {
