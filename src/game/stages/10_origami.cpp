@@ -25,7 +25,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
                    .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant, kClock,
-                              kMotto, kSpeaker}},  // and the fallen cranes
+                              kMotto, kSpeaker, kLibrary}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
@@ -71,7 +71,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
   }
 
   static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7, kNoticeBoard = 8,
-                       kBucket = 9, kPlant = 10, kClock = 11, kMotto = 12, kSpeaker = 13;
+                       kBucket = 9, kPlant = 10, kClock = 11, kMotto = 12, kSpeaker = 13, kLibrary = 14;
 
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");

@@ -11,7 +11,17 @@ namespace {
 
 enum Face { kTulip = 1, kHeart, kFish, kStar, kUmbrella, kLetter };
 constexpr int kBox = 1;  ///< its bit in `openedHako`
-enum Aside { kHer = 1, kDoor = 2, kPawPrints = 3, kPhotos = 4, kTank = 5, kPlanter = 6, kLadder = 7 };
+enum Aside {
+  kHer = 1,
+  kDoor = 2,
+  kPawPrints = 3,
+  kPhotos = 4,
+  kTank = 5,
+  kPlanter = 6,
+  kLadder = 7,
+  kHeartbeat = 8,
+  kLamp = 9
+};
 
 /// What the dials show, for the pictures of the lock on the box; the lock's close-up keeps it.
 std::array<int, 4> dialsNow{kTulip, kTulip, kTulip, kTulip};
@@ -32,7 +42,7 @@ class STAGE_NEKO01 : public CatStage {
   Phases phases() const override {
     Phases table = CatStage::phases();
     table.story.props = {boxName()};
-    table.puzzle.asides = {kHer, kDoor, kPawPrints, kTank, kPlanter, kLadder};
+    table.puzzle.asides = {kHer, kDoor, kPawPrints, kTank, kPlanter, kLadder, kHeartbeat, kLamp};
     return table;
   }
 
