@@ -34,7 +34,7 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
                    .props = props,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer, kBlackboard, kNoticeBoard}},
+                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_tree"}, .kakera = true},
     };
   }
@@ -49,7 +49,7 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kHer = 1, kBlackboard = 2, kNoticeBoard = 3 };
+  enum Aside { kHer = 1, kBlackboard = 2, kNoticeBoard = 3, kMotto = 4, kSpeaker = 5 };
 
   rt::Clip& hako_ = clip("mc_hako");
 };
