@@ -11,7 +11,7 @@ namespace tovra {
 namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
-constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4;
+constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kCan = 5;
 /// The pair's talks once the board is out, and once it is in the dark box's slot.
 constexpr int kBoardTalk = 3, kPlateTalk = 4;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
@@ -57,7 +57,7 @@ class STAGE_LIE : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken}},
+                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken, kCan}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
