@@ -52,6 +52,11 @@ class STAGE_KEY07 : public STAGE_BASE {
   }
 
   /// The letter is only read. Held out to either of them, or let go anywhere else, it is turned away.
+  /// Once the drawer is out, the boy no longer points out that it opens without a lock.
+  int gateTalk(Character client, int talk) override {
+    return client == Client1 && talk == 1 && pro().KEY07_DRAWER != kDrawerIn ? 2 : talk;
+  }
+
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo != kLetter || !inPuzzle()) return;
     if (droppedOn(findClip("mc_client1HitArea"), obj)) return aside(kToHim);
