@@ -10,10 +10,11 @@ namespace {
 constexpr int kBox = 1;  ///< its bit in `openedHako`
 constexpr int DICE_MAX = 3;
 
-/// The box's face shows the die of the round that the quiz has reached.
+/// The box's face shows the die of the round that the quiz has reached, or, once every die is answered, all
+/// three lamps ticked while the lid is still to open.
 void showRound(rt::Clip& box) {
-  const int round = std::min(pro().NEKO06_DICE + 1, DICE_MAX);
-  for (int number = 1; number <= DICE_MAX; ++number)
+  const int round = std::min(pro().NEKO06_DICE + 1, DICE_MAX + 1);
+  for (int number = 1; number <= DICE_MAX + 1; ++number)
     box.clip(numbered("mc_round#", number)).setVisible(number == round);
 }
 
