@@ -139,7 +139,9 @@ class KAKUDAI_KEY07_2 : public DialLock {
       : DialLock(layout, {.dials = "mc_button#",
                           .answer = {1, 7, 5, 4, 2},
                           .guard = Guard::AfterStep,
-                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"}}) {}
+                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"}}) {
+    onTap(clip("mc_cardArea"), [this] { notifyParentTalkFlg = kCardTalk; });
+  }
 
   /// The lock is set by its dials alone; the letter put to it gets her word.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
@@ -147,6 +149,9 @@ class KAKUDAI_KEY07_2 : public DialLock {
     if (itemNo == kLetter && droppedOnOrUnder(this, obj)) notifyParentTalkFlg = kNotAKey;
     return false;
   }
+
+ private:
+  static constexpr int kCardTalk = 4;  ///< his reading of the card above the dials
 };
 RT_CLIP_CLASS(KAKUDAI_KEY07_2);
 
