@@ -104,6 +104,9 @@ class Pro {
   /// The zoom views whose box has opened in this visit, for a scene that shows that box too. The stage
   /// clears them when it is removed.
   std::bitset<KAKUDAI_TYPE_MAX + 1> openedHako;
+  /// The items whose slot shows their second picture, `BMP_ITEM_<tag>_<no>_2`, from the next time they are
+  /// put in a slot: a thing that has changed, such as a line with its catch on it. Cleared with the stage.
+  std::bitset<ITEM_TYPE_MAX + 1> itemSecondLook;
   /// The wrong-answer shake, an offset for each frame; measured once a run.
   std::vector<rt::Point> falseAnimPoint;
   /// A drawing that is wiped when a stage starts.

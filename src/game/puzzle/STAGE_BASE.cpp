@@ -170,6 +170,7 @@ void STAGE_BASE::remove() {
   lifted_.clear();
   // What the close-ups told the room of their boxes belongs to this visit alone.
   pro().openedHako.reset();
+  pro().itemSecondLook.reset();
   dispose(*this);
 }
 

@@ -133,6 +133,7 @@ class STAGE_SKY : public STAGE_BASE {
     swipeItemHitAreaHide(kFishingLine);
     tagFished_ = true;
     shineHintHide();
+    pro().itemSecondLook.set(kFishingLine);  // its slot shows the tag on the magnet
     notifyParentItemGetFlg = kFishingLine;
     pro().SKY_SWIPE_FLG = 1;
     return true;

@@ -20,7 +20,8 @@ void ItemMC::changeItemBmp(const std::string& stageTag, int no) {
   if (no == 0) return closeItem();
   show();
   itemNo_ = no;
-  const std::string name = "BMP_ITEM_" + stageTag + "_" + std::to_string(no);
+  std::string name = "BMP_ITEM_" + stageTag + "_" + std::to_string(no);
+  if (no <= Pro::ITEM_TYPE_MAX && pro().itemSecondLook[no] && gameBmp(name + "_2")) name += "_2";
   Picture picture = gameBmp(name);
   if (const int side = picture ? std::max(picture->width(), picture->height()) : 0; side > ITEM_SIZE_BORDER) {
     const int percent = ITEM_SIZE_BORDER * 100 / side;

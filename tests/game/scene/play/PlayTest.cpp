@@ -35,7 +35,8 @@ constexpr char kArt[] = R"(
   </g>
   <g for="n,w,h=1 64 64, 2 65 40, 3 130 100, 4 200 80" picture="BMP_ITEM_BARE3_$n" box="0 0 $w $h">
     <rect width="$w" height="$h"/>
-  </g>)";
+  </g>
+  <g picture="BMP_ITEM_BARE3_1_2" box="0 0 30 20"><rect width="30" height="20"/></g>)";
 
 class BareStage : public STAGE_BASE {
  public:

@@ -46,6 +46,17 @@ TEST_F(ItemsTest, PicturesShrinkToFitASlot) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(bar().slot(n).clip("mc_item").width(), widths[n - 1]) << n;
 }
 
+// A changed item is drawn anew when it is next put in a slot; one with no second picture keeps its first.
+TEST_F(ItemsTest, AChangedItemShowsItsSecondPictureFromItsNextSlot) {
+  give({1, 2});
+  pro().itemSecondLook.set(1).set(2);
+  EXPECT_EQ(bar().slot(1).clip("mc_item").width(), 64);
+  for (const int item : {1, 2}) bar().useItemNo(item);
+  give({1, 2});
+  EXPECT_EQ(bar().slot(1).clip("mc_item").width(), 30);
+  EXPECT_EQ(bar().slot(2).clip("mc_item").width(), 65);
+}
+
 TEST_F(ItemsTest, TheCopyRidesAboveTheFingerAndAMissLeavesTheItem) {
   give({1, 4});
   play("press 170,120");
