@@ -11,7 +11,7 @@ namespace tovra {
 namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
-constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kCan = 5;
+constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kCan = 5, kBench = 6;
 /// The pair's talks once the board is out, and once it is in the dark box's slot.
 constexpr int kBoardTalk = 3, kPlateTalk = 4;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
@@ -57,7 +57,7 @@ class STAGE_LIE : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken, kCan}},
+                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken, kCan, kBench}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
@@ -112,11 +112,18 @@ class KAKUDAI_LIE_1 : public InnerBox {
  public:
   using InnerBox::InnerBox;
 
-  /// The letters that hang in the shut box, and those tied up below them, have her say what they show.
+  /// The letters that hang over the box, and those tied up on its lid, have her say what they show. Once the
+  /// lid is up, the bundle lies at the box's foot.
   void checkPrearrangedItems() override {
     InnerBox::checkPrearrangedItems();
-    onTap(closeMC->clip("mc_stampsArea"), [this] { notifyParentTalkFlg = kStamps; });
-    onTap(closeMC->clip("mc_bundleArea"), [this] { notifyParentTalkFlg = kBundle; });
+    onTap(clip("mc_line").clip("mc_stampsArea"), [this] { notifyParentTalkFlg = kStamps; });
+    onTap(closeMC->clip("mc_bundle").clip("mc_bundleArea"), [this] { notifyParentTalkFlg = kBundle; });
+    onTap(bundleOff_.clip("mc_bundleOffArea"), [this] { notifyParentTalkFlg = kBundle; });
+  }
+
+  bool play_loop() override {
+    bundleOff_.setVisible(openMC->visible());
+    return InnerBox::play_loop();
   }
 
   /// The open box shows the way that the player lit.
@@ -136,6 +143,8 @@ class KAKUDAI_LIE_1 : public InnerBox {
     InnerBox::onItemGet(itemNo);
     pro().LIE_HAKO1 = 2;
   }
+
+  rt::Clip& bundleOff_ = clip("mc_bundleOff");
 };
 RT_CLIP_CLASS(KAKUDAI_LIE_1);
 
