@@ -119,6 +119,7 @@ void ItemPop::readReports(ITEM_BASE& shown) {
   if (shown.notifyParentGimmicAnim != 0) lockInput(shown.notifyParentGimmicAnim > 0);
   if (shown.notifyParentGimmicAnim < 0) shown.notifyParentGimmicAnim = 0;
   relay(shown.notifyParentTalkFlg, notifyParentTalkFlg);
+  relay(shown.notifyParentAsideFlg, notifyParentAsideFlg);
   relay(shown.notifyParentItemUseFlg, notifyParentItemUseFlg);
   relay(shown.notifyParentItemGetFlg, notifyParentItemGetFlg);
   relayQueuedItems(shown);

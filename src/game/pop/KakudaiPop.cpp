@@ -209,6 +209,7 @@ void KakudaiPop::readReports(KAKUDAI_BASE& shown) {
   if (shown.notifyParentGimmicAnim != 0) lockInput(shown.notifyParentGimmicAnim > 0);
   if (shown.notifyParentGimmicAnim < 0) shown.notifyParentGimmicAnim = 0;
   if (relay(shown.notifyParentTalkFlg, notifyParentTalkFlg)) backButton->hide();
+  relay(shown.notifyParentAsideFlg, notifyParentAsideFlg);
   if (std::exchange(shown.notifyParentClearEffectStartFlg, 0)) {
     solving = true;
     closeButton->hide();

@@ -20,6 +20,7 @@ class ViewPop : public BasePop {
   int secondPopFlag = 0;
   int notifyParentTalkFlg = 0;     ///< the host talk to start
   int notifyParentItemGetFlg = 0;  ///< the item gained
+  int notifyParentAsideFlg = 0;    ///< the scene's note `mc_aside<n>` to show over the card
 
  protected:
   /// Binds the dialog, its close button, and the background, whose tap closes too.

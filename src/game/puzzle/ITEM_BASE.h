@@ -29,6 +29,7 @@ class ITEM_BASE : public rt::Clip, public ItemQueue {
   // Reports. The pop-up reads them after each step and writes 0 back.
   int notifyParentKakudaiFlg = 0;  ///< the zoom view to open over the item
   int notifyParentTalkFlg = 0;     ///< the number of a host talk
+  int notifyParentAsideFlg = 0;    ///< a note of the scene's, `mc_aside<n>`, for a thing on the card
   int notifyParentItemGetFlg = 0;  ///< the item gained
   int notifyParentItemUseFlg = 0;  ///< the item used up
   int notifyParentGimmicAnim = 0;  ///< +1 locks the pop-up's input, until -1 frees it

@@ -59,6 +59,7 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   int notifyParentItemGetFlg = 0;     ///< the item gained
   int notifyParentItemUseClear = 0;   ///< the drop just tested clears the stage
   int notifyParentTalkFlg = 0;        ///< the number of a host talk
+  int notifyParentAsideFlg = 0;       ///< a note of the scene's, `mc_aside<n>`, for a thing in the view
   int notifyParentFalseAnim = 0;      ///< a wrong answer: shake
   int notifyParentKakudaiOpen = 0;    ///< the view to open over this one
   int notifyParentKakudaiClose = 0;   ///< close the whole pop-up

@@ -42,6 +42,11 @@ class STAGE_BASE : public rt::Clip {
   void refuseDrop(int itemNo, const rt::DisplayObject& obj);
   /// An item was let go on another item's slot: the note `mc_slotDrop` says where items are put together.
   void slotDrop();
+  /// A close-up or an item card asks for the note `mc_aside<no>`, for a thing shown on it that has no more
+  /// to it than a word. It is shown, over the card, while the puzzle is on.
+  void asideFromAView(int no) {
+    if (inPuzzle()) aside(no);
+  }
 
   virtual void scenario1Deployment();
   virtual void scenarioNazotokiDeployment();

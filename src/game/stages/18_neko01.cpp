@@ -25,17 +25,11 @@ enum Aside {
 
 /// What the dials show, for the pictures of the lock on the box; the lock's close-up keeps it.
 std::array<int, 4> dialsNow{kTulip, kTulip, kTulip, kTulip};
-/// A note that a close-up leaves for the scene to show at its foot.
-int noteFromAView = 0;
-
 LockFace catFace(const rt::Clip& lock) { return {lock, "BMP_NEKO01STR_#", {kTulip, kTulip, kTulip, kTulip}}; }
 
 class STAGE_NEKO01 : public CatStage {
  public:
-  explicit STAGE_NEKO01(const rt::Layout& layout) : CatStage(layout) {
-    dialsNow.fill(kTulip);
-    noteFromAView = 0;
-  }
+  explicit STAGE_NEKO01(const rt::Layout& layout) : CatStage(layout) { dialsNow.fill(kTulip); }
 
   /// Here the box is in view from the start. She, the door to the stairs and the paw prints answer a tap
   /// with a word.
@@ -52,13 +46,7 @@ class STAGE_NEKO01 : public CatStage {
     const bool open = pro().openedHako[kBox];
     hako_.clip("mc_shut").setVisible(!open);
     hako_.clip("mc_opened").setVisible(open);
-    if (const int note = std::exchange(noteFromAView, 0); note && inPuzzle()) aside(note);
     return CatStage::play_loop();
-  }
-
-  void remove() override {
-    noteFromAView = 0;
-    CatStage::remove();
   }
 
  private:
@@ -101,7 +89,7 @@ class KAKUDAI_NEKO01_3 : public KAKUDAI_BASE {
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
-    onTap(clip("mc_photosHitArea"), [] { noteFromAView = kPhotos; });
+    onTap(clip("mc_photosHitArea"), [this] { notifyParentAsideFlg = kPhotos; });
   }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO01_3);

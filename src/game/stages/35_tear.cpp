@@ -23,8 +23,6 @@ enum Aside {
   kManhole = 10,
   kPlant = 11,
 };
-/// A note that a close-up leaves for the scene to show at its foot.
-int noteFromAView = 0;
 
 class KAKUDAI_TEAR_2;
 /// The shed's lock, once it is made.
@@ -59,9 +57,6 @@ class STAGE_TEAR : public STAGE_BASE {
     shedOpen.clip("mc_shedLadder").setVisible(shed == Pro::TEAR_SHED_LADDER);
     shedFace.show();
     showHerAside();
-    if (const int note = std::exchange(noteFromAView, 0)) {
-      aside(note == kThreads && shed != Pro::TEAR_SHED_SHUT ? kThreadsOfAnOpenShed : note);
-    }
     return STAGE_BASE::play_loop();
   }
 
@@ -104,7 +99,6 @@ class STAGE_TEAR : public STAGE_BASE {
   }
 
   void remove() override {
-    noteFromAView = 0;
     foldLadder();
     STAGE_BASE::remove();
   }
@@ -167,7 +161,7 @@ class KAKUDAI_TEAR_1 : public InnerBox {
   explicit KAKUDAI_TEAR_1(const rt::Layout& layout) : InnerBox(layout) {
     hasigo.hide();
     onTap(festivalBox, [this] { festivalBoxTapped = true; });
-    for (rt::Clip* tool : tools) onTap(*tool, [] { noteFromAView = kShedTools; });
+    for (rt::Clip* tool : tools) onTap(*tool, [this] { notifyParentAsideFlg = kShedTools; });
   }
 
   bool play_loop() override {
@@ -232,7 +226,9 @@ int glassOn(const KAKUDAI_TEAR_2& lock, int dial) { return lock.glass(dial); }
 class KAKUDAI_TEAR_3 : public KAKUDAI_BASE {
  public:
   explicit KAKUDAI_TEAR_3(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
-    onTap(clip("mc_threadsHitArea"), [] { noteFromAView = kThreads; });
+    onTap(clip("mc_threadsHitArea"), [this] {
+      notifyParentAsideFlg = pro().TEAR_SHED_STAT == Pro::TEAR_SHED_SHUT ? kThreads : kThreadsOfAnOpenShed;
+    });
   }
 };
 RT_CLIP_CLASS(KAKUDAI_TEAR_3);

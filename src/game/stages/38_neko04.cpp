@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
 enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3, kHerselfAfterMama = 4, kTheStrips = 5, kTheBell = 6 };
-/// A note that the box's close-up leaves for the scene to show at its foot.
-int noteFromAView = 0;
 
 constexpr int kSide = 5;
 
@@ -90,7 +88,6 @@ class STAGE_NEKO04 : public STAGE_BASE {
     // Once her mother has spoken, she no longer thinks of asking her.
     tovra::setVisible(asideHitAreas[kHerself], inPuzzle() && !mamaHeard_);
     tovra::setVisible(asideHitAreas[kHerselfAfterMama], inPuzzle() && mamaHeard_);
-    if (const int note = std::exchange(noteFromAView, 0)) aside(note);
     return STAGE_BASE::play_loop();
   }
 
@@ -100,7 +97,6 @@ class STAGE_NEKO04 : public STAGE_BASE {
   }
 
   void remove() override {
-    noteFromAView = 0;
     lockNow = startPlaces();
     STAGE_BASE::remove();
   }
@@ -118,7 +114,7 @@ class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
-    onTap(clip("mc_stripsHitArea"), [] { noteFromAView = kTheStrips; });
+    onTap(clip("mc_stripsHitArea"), [this] { notifyParentAsideFlg = kTheStrips; });
   }
 
   bool play_loop() override {

@@ -46,8 +46,6 @@ enum Aside {
   kClock = 11,
   kCrossing = 12
 };
-/// A note that a close-up or an item view leaves for the scene to show at its foot.
-int noteFromAView = 0;
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
 /// The gentleman has punched the ticket, and handed it back.
@@ -156,7 +154,6 @@ class STAGE_SKY : public STAGE_BASE {
     tovra::setVisible(asideHitAreas[kTagFished], inPuzzle() && tagFished_);
     pairAtDrain_.setVisible(!tagFished_);
     pairRelieved_.setVisible(tagFished_);
-    if (const int note = std::exchange(noteFromAView, 0)) aside(note);
     return STAGE_BASE::play_loop();
   }
 
@@ -165,7 +162,7 @@ class STAGE_SKY : public STAGE_BASE {
 
   void remove() override {
     stopBGMandSE();
-    noteFromAView = ticketForTheChart = 0;
+    ticketForTheChart = 0;
     ticketPunched = false;
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
@@ -197,8 +194,8 @@ class KAKUDAI_SKY_1 : public FindView {
     onTap(clip("mc_bell"), [this] { rung_ = true; });
     // The clerk, the fare chart, the sign by the bell and the plate have a word.
     for (const auto* booth : {"mc_clerkHitArea", "mc_fareHitArea", "mc_bellSignHitArea"})
-      onTap(clip(booth), [] { noteFromAView = kBooth; });
-    onTap(clip("mc_plateHitArea"), [] { noteFromAView = kPlate; });
+      onTap(clip(booth), [this] { notifyParentAsideFlg = kBooth; });
+    onTap(clip("mc_plateHitArea"), [this] { notifyParentAsideFlg = kPlate; });
   }
 
   bool play_loop() override {
@@ -214,7 +211,7 @@ class KAKUDAI_SKY_1 : public FindView {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       // The fare is on the back of the tag, and has to come off it first.
       if ((itemNo == kFishingLine || itemNo == kNameTag) && droppedOn(&clip("mc_swipeItem7HitArea"), obj))
-        noteFromAView = kTagOnTheClerk;
+        notifyParentAsideFlg = kTagOnTheClerk;
       return false;
     }
     coin_.show();
@@ -495,7 +492,7 @@ class HoldingItem : public ITEM_BASE {
     }
     notifyParentItemUseFlg = own_;
     notifyParentItemGetFlg = held_;
-    noteFromAView = handedOverNote_;
+    notifyParentAsideFlg = handedOverNote_;
   }
 
  protected:

@@ -46,6 +46,9 @@ void GameScene::stepPuzzle(const std::vector<ItemDrag::Touch>& touches) {
   if (const int item = take(stage().notifyParentItemGetFlg)) pops_.gainAndShowItem(item);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, pops_.kakudaiPop.notifyParentTalkFlg);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, pops_.itemPop.notifyParentTalkFlg);
+  for (ViewPop* pop : {static_cast<ViewPop*>(&pops_.kakudaiPop), static_cast<ViewPop*>(&pops_.itemPop)}) {
+    if (const int note = take(pop->notifyParentAsideFlg)) stage().asideFromAView(note);
+  }
   // A talk that has just begun takes the finger.
   if (sceneStat_ == STAT_OPENING_BOX) drag_.follow(touches);
 }
