@@ -10,6 +10,8 @@ namespace {
 constexpr int ITEM_KASA = 1;
 enum Zoom { kBlackboard = 1, kCeiling = 2, kBalloons = 3 };
 enum HostTalk { kOutOfReach = 1, kHooked = 2, kWrongOrder = 3, kSamples = 4 };
+/// The scene's notes for what else the blackboard's close-up shows.
+enum BoardAside { kChalkCat = 15, kChalkTray = 16 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
  public:
@@ -89,6 +91,9 @@ class KAKUDAI_ORIGAMI_1 : public KAKUDAI_BASE {
     samples_.each([this](int /*number*/, rt::Clip& sample) {
       onTap(sample, [this] { notifyParentTalkFlg = kSamples; });
     });
+    onTap(clip("mc_catHitArea"), [this] { notifyParentAsideFlg = kChalkCat; });
+    for (const char* tray : {"mc_chalkHitArea", "mc_eraserHitArea"})
+      onTap(clip(tray), [this] { notifyParentAsideFlg = kChalkTray; });
   }
 
  private:
