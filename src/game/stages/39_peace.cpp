@@ -20,7 +20,10 @@ enum Aside {
   kButterfly = 6,
   kChart = 7,
   kDrawing = 8,
-  kCallPanels = 9
+  kCallPanels = 9,
+  kStickersLit = 10,  ///< the ceiling's stickers, close up, as the light in the room leaves them
+  kStickersDim = 11,
+  kStickersGlowing = 12
 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
@@ -444,7 +447,14 @@ RT_CLIP_CLASS(KAKUDAI_PEACE_7);
 /// The stickers on the ceiling.
 class KAKUDAI_PEACE_8 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_PEACE_8(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onTap(clip("mc_stickersHitArea"), [this] {
+      const auto seal = pro().PEACE_SEAL_STAT;
+      notifyParentAsideFlg = seal == Pro::PEACE_SEAL_DARK    ? kStickersGlowing
+                             : seal == Pro::PEACE_SEAL_LIGHT ? kStickersDim
+                                                             : kStickersLit;
+    });
+  }
 
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
