@@ -27,7 +27,8 @@ enum Aside {
   kWheelchair = 7,
   kWardSign = 8,
   kBench = 9,
-  kOrigami = 10
+  kOrigami = 10,
+  kRemoteLaidDown = 11  ///< the remote before the lit television, in its close-up
 };
 
 /// Whether the emptied light is back on its bracket, for the light's view to show it there too.
@@ -208,6 +209,7 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     displayMC.hide();
     remoconMC.hide();
     onTap(bgMC, [this] { notifyParentTalkFlg = kTelevisionOff; });
+    onTap(remoconMC, [this] { notifyParentAsideFlg = kRemoteLaidDown; });
   }
 
   /// The remote let go over the television in the room is taken as the view opens.
