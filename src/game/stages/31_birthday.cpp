@@ -17,6 +17,8 @@ enum HostTalk {
   kFlagsDone = 7
 };
 enum View { kPresent = 1, kKnifeCase = 3, kCake = 6 };
+/// The scene's notes for the two halves of the cake once the upper one is turned out.
+enum HalvesAside { kUpperHalf = 10, kLowerHalf = 11 };
 
 /// The knife or the plate let go over the cake on the table, for the cake's view to take as it opens; 0
 /// when none waits.
@@ -234,7 +236,9 @@ RT_CLIP_CLASS(KAKUDAI_BIRTHDAY_3);
 /// The mat, with the plate on it and later the cake.
 class KAKUDAI_BIRTHDAY_5 : public FindView {
  public:
-  using FindView::FindView;
+  explicit KAKUDAI_BIRTHDAY_5(const rt::Layout& layout) : FindView(layout) {
+    onTap(clip("mc_cake"), [this] { notifyParentAsideFlg = kUpperHalf; });
+  }
 
   void dispReset() override {
     FindView::dispReset();
@@ -257,6 +261,7 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
     for (rt::Clip* cake : {closeMC, openMC}) onTap(*cake, [this] { tapped = true; });
+    onTap(lowerMC, [this] { notifyParentAsideFlg = kLowerHalf; });
   }
 
   bool play_loop() override {
