@@ -23,7 +23,7 @@ enum HostTalk {
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4, kClock = 5,
-              kSpeaker = 6, kBoard = 7, kMemo = 8;
+              kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
@@ -55,7 +55,8 @@ class STAGE_PARTING : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
-                   .asides = {kInTheRoom, kCalendar, kHim, kDutyRota, kClock, kSpeaker, kBoard, kMemo}},
+                   .asides = {kInTheRoom, kCalendar, kHim, kDutyRota, kClock, kSpeaker, kBoard, kMemo,
+                              kTape}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -71,6 +72,8 @@ class STAGE_PARTING : public STAGE_BASE {
     clip("mc_notice").setVisible(!pro().PARTING_POEM_FLG);
     clip("mc_poem").setVisible(pro().PARTING_POEM_FLG);
     showKeyBox();
+    // The tape on the floor has its note until boxes stand on it.
+    tovra::setVisible(asideHitAreas[kTape], inPuzzle() && pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MIN);
     if (std::exchange(sparkleTapped, false)) notifyParentTalkFlg = kSparkle;
     if (kirakira.visible() && kirakira.reached("ANIM_END")) catchSparkle();
     return STAGE_BASE::play_loop();
