@@ -228,13 +228,14 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   }
 
   bool play_loop() override {
-    if (showingPress()) turn();
-    // A press while it turns is not taken: the button clicks back, and its word asks to wait.
+    // A press while it turns is not taken: the button clicks back, and its word asks to wait. It is answered
+    // before the turn steps on, which may end it in this very frame.
     if (const int way = std::exchange(refused_, 0); way && showingPress()) {
       playSE("SE_KATI_MODOSU");
       words_.setVisible(way, false);
       waits_.setVisible(way, true);
     }
+    if (showingPress()) turn();
     // The wheel itself is not turned by hand; at rest, a tap on it says what turns it.
     if (std::exchange(handleTapped_, false) && !showingPress() && !solved_)
       notifyParentTalkFlg = kTurnedByButtons;
