@@ -10,8 +10,23 @@ namespace {
 constexpr int ITEM_KASA = 1;
 enum Zoom { kBlackboard = 1, kCeiling = 2, kBalloons = 3 };
 enum HostTalk { kOutOfReach = 1, kHooked = 2, kWrongOrder = 3, kSamples = 4 };
-/// The scene's notes for what else the blackboard's close-up shows.
-enum BoardAside { kChalkCat = 15, kChalkTray = 16 };
+/// The scene's notes. The clock and the speaker are seen in the ceiling's close-up too, and the chalk in the
+/// blackboard's.
+enum Aside {
+  kBalloonsOutOfReach = 1,
+  kLookingRound = 2,
+  kCrayons = 7,
+  kNoticeBoard = 8,
+  kBucket = 9,
+  kPlant = 10,
+  kClock = 11,
+  kMotto = 12,
+  kSpeaker = 13,
+  kLibrary = 14,
+  kChalkCat = 15,
+  kChalkTray = 16,
+  kFoldingSteps = 17
+};
 
 class STAGE_ORIGAMI : public STAGE_BASE {
  public:
@@ -72,9 +87,6 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
   }
 
-  static constexpr int kBalloonsOutOfReach = 1, kLookingRound = 2, kCrayons = 7, kNoticeBoard = 8,
-                       kBucket = 9, kPlant = 10, kClock = 11, kMotto = 12, kSpeaker = 13, kLibrary = 14;
-
   rt::Clip& highBalloons = clip("mc_stageObj2");
   rt::Clip& lowBalloons = clip("mc_stageObj3");
   bool animFlg = false;  ///< the balloons are settling
@@ -92,6 +104,7 @@ class KAKUDAI_ORIGAMI_1 : public KAKUDAI_BASE {
       onTap(sample, [this] { notifyParentTalkFlg = kSamples; });
     });
     onTap(clip("mc_catHitArea"), [this] { notifyParentAsideFlg = kChalkCat; });
+    onTap(clip("mc_stepsHitArea"), [this] { notifyParentAsideFlg = kFoldingSteps; });
     for (const char* tray : {"mc_chalkHitArea", "mc_eraserHitArea"})
       onTap(clip(tray), [this] { notifyParentAsideFlg = kChalkTray; });
   }
@@ -109,6 +122,8 @@ class KAKUDAI_ORIGAMI_2 : public KAKUDAI_BASE {
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
     for (rt::Clip* spot : {&talkSpot, &loopSpot}) onTap(*spot, [this] { talkFlg = true; });
+    onTap(clip("mc_clockHitArea"), [this] { notifyParentAsideFlg = kClock; });
+    onTap(clip("mc_speakerHitArea"), [this] { notifyParentAsideFlg = kSpeaker; });
   }
 
   bool play_loop() override {
