@@ -28,7 +28,7 @@ class STAGE_NEKO03 : public CatStage {
  protected:
   Phases phases() const override {
     Phases all = CatStage::phases();
-    all.puzzle.asides = {1, 2, 3, 4, 5, 6, 7};
+    all.puzzle.asides = {1, 2, 3, 4, 5, 6, 7, 8};
     return all;
   }
 
