@@ -14,6 +14,9 @@ class GIMMIC_KAKERA03 : public GIMMIC_BASE {
 };
 RT_CLIP_CLASS(GIMMIC_KAKERA03);
 
+/// The scene's notes for the desk's close-up.
+enum DeskAside { kSticker = 16, kTimetable = 17, kPencil = 18 };
+
 class KAKUDAI_KAKERA03_1;
 /// The case's close-up, once it is made.
 const KAKUDAI_KAKERA03_1* caseLock = nullptr;
@@ -37,6 +40,9 @@ class KAKUDAI_KAKERA03_1 : public OrderedButtons {
       piece->noInit(buttonCount());
     }
     hakoClearedFlag = isRevisit();
+    onTap(closeMC->clip("mc_stickerHitArea"), [this] { notifyParentAsideFlg = kSticker; });
+    onTap(clip("mc_timetableHitArea"), [this] { notifyParentAsideFlg = kTimetable; });
+    onTap(clip("mc_pencilHitArea"), [this] { notifyParentAsideFlg = kPencil; });
   }
 
  protected:
