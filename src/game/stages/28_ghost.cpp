@@ -1,5 +1,7 @@
 // Stage 28, the hospital at night. The player runs down the corridor, past the ghost on whichever side it is
 // not. At the far end a face on a box weeps from one eye or the other.
+#include <algorithm>
+
 #include "game/puzzle/Stage.h"
 #include "runtime/App.h"
 
@@ -27,6 +29,8 @@ enum Aside {
 
 /// The corridor has been run to its end; the scene shows the far end from then on.
 bool corridorWon = false;
+/// The talk of either client once the far end is reached.
+constexpr int kAtTheFarEnd = 3;
 
 class STAGE_GHOST : public STAGE_BASE {
  public:
@@ -54,6 +58,11 @@ class STAGE_GHOST : public STAGE_BASE {
       for (const int no : {kBox, kHerArrived}) asideHitAreas.setVisible(no, corridorWon);
     }
     return STAGE_BASE::play_loop();
+  }
+
+  /// Once the far end is reached, the two speak of the box there, not of the run.
+  int gateTalk(Character /*client*/, int talk) override {
+    return corridorWon ? kAtTheFarEnd : std::min(talk, kAtTheFarEnd - 1);
   }
 
  protected:
