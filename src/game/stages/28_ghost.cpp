@@ -12,8 +12,8 @@ namespace {
 enum Side { kNeither = 0, LEFT_NUM = 1, RIGHT_NUM = 2 };
 
 /// The scene's notes: on the white shape at the far end and on the heroine, then, once the far end is
-/// reached, on the box there and on her again; the vending machine, the board, the clock and the wheelchair
-/// while the corridor is seen from its start.
+/// reached, on the box there, on her again and on the window; the vending machine, the board, the clock, the
+/// wheelchair, the ward's sign and the paper decorations while the corridor is seen from its start.
 enum Aside {
   kFarEnd = 1,
   kHer = 2,
@@ -24,7 +24,10 @@ enum Aside {
   kClock = 7,
   kWheelchair = 8,
   kDesk = 9,
-  kRedLamp = 10
+  kRedLamp = 10,
+  kWindow = 11,
+  kWardSign = 12,
+  kOrigami = 13
 };
 
 /// The corridor has been run to its end; the scene shows the far end from then on.
@@ -43,7 +46,7 @@ class STAGE_GHOST : public STAGE_BASE {
                    .client2 = 1,
                    .talks = {Client1, Client2},
                    .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard, kClock, kWheelchair, kDesk,
-                              kRedLamp}},
+                              kRedLamp, kWindow, kWardSign, kOrigami}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
@@ -53,9 +56,10 @@ class STAGE_GHOST : public STAGE_BASE {
     if (inPuzzle()) {
       farEnd.setVisible(corridorWon);
       farGhost.setVisible(!corridorWon);
-      for (const int no : {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp})
+      for (const int no :
+           {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp, kWardSign, kOrigami})
         asideHitAreas.setVisible(no, !corridorWon);
-      for (const int no : {kBox, kHerArrived}) asideHitAreas.setVisible(no, corridorWon);
+      for (const int no : {kBox, kHerArrived, kWindow}) asideHitAreas.setVisible(no, corridorWon);
     }
     return STAGE_BASE::play_loop();
   }
