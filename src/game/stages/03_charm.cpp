@@ -24,7 +24,7 @@ class STAGE_CHARM : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {1, 2, 3, 4, 5, 6, 7, 8}},
+                   .asides = {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }

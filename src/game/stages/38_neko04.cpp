@@ -17,7 +17,20 @@ namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
-enum Aside { kHerself = 1, kTheGirl = 2, kTheCat = 3, kHerselfAfterMama = 4, kTheStrips = 5, kTheBell = 6 };
+enum Aside {
+  kHerself = 1,
+  kTheGirl = 2,
+  kTheCat = 3,
+  kHerselfAfterMama = 4,
+  kTheStrips = 5,
+  kTheBell = 6,
+  kOfferingBox = 7,
+  kLantern = 8,
+  kPlaque = 9,
+  kRopes = 10,
+  kLilies = 11,
+  kShrineDoors = 12
+};
 
 constexpr int kSide = 5;
 
@@ -74,7 +87,8 @@ class STAGE_NEKO04 : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client2},
                    .zooms = {1},
-                   .asides = {kHerself, kTheGirl, kTheCat, kHerselfAfterMama, kTheBell}},
+                   .asides = {kHerself, kTheGirl, kTheCat, kHerselfAfterMama, kTheBell, kOfferingBox,
+                              kLantern, kPlaque, kRopes, kLilies, kShrineDoors}},
         .epilogue = {.host = 2, .client2 = 3},
     };
   }
