@@ -50,7 +50,7 @@ bool ConversationDriver::stageHoldsRow() {
   if (!conversationDelayFlg_) return false;
   if (animating || stage.clientExitFlg() || stage.clientDelayFlg()) return true;
   conversationDelayFlg_ = false;
-  screen_.window.writeStart();
+  startRow();
   return false;
 }
 
@@ -67,9 +67,15 @@ void ConversationDriver::conversationNext() {
   if (!running()) return finish();
 
   const ScenarioRow& row = rows_.front();
-  if (!talkAlreadyReads_.contains(sectionTag_)) pops_.notePop.pushLogTxt(row.name, row.text, row.tag);
   screen_.window.writeSet(row.name, row.text);
   if (conversationDelayFlg_) return screen_.window.hide();
+  startRow();
+}
+
+// The log takes a row as it is shown, not while the stage still holds it back.
+void ConversationDriver::startRow() {
+  const ScenarioRow& row = rows_.front();
+  if (!talkAlreadyReads_.contains(sectionTag_)) pops_.notePop.pushLogTxt(row.name, row.text, row.tag);
   screen_.window.writeStart();
 }
 

@@ -42,6 +42,7 @@ class ConversationDriver {
 
  private:
   void conversationNext();
+  void startRow();
   void conversationContinuationCheck();
   void finish();
   bool stageHoldsRow();

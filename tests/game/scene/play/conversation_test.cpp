@@ -100,9 +100,12 @@ TEST_F(ConversationTest, ASpeedChosenInTheMenuHoldsFromTheNextRow) {
   EXPECT_EQ(shown(), "かきく");
 }
 
-TEST_F(ConversationTest, ARowWaitsForItsFadeAndSoDoesItsSound) {
+TEST_F(ConversationTest, ARowWaitsForItsFadeAndSoDoesItsSoundAndItsLogLine) {
   tell("scenario_1,fade_disp_1_2,SE_CAT|少年|あ");
-  play("wait 50\n expect !mc_window\n expect-sound !SE_CAT\n until mc_window 12\n expect !mc_client1_1");
+  play("wait 50\n expect !mc_window\n expect-sound !SE_CAT");
+  EXPECT_EQ(play("transcript"), "");
+  play("until mc_window 12\n expect !mc_client1_1");
+  EXPECT_EQ(play("transcript"), "【少年】あ\n");
 }
 
 TEST_F(ConversationTest, ItemRowsNeverHangATalk) {
