@@ -11,6 +11,8 @@ namespace tovra {
 namespace {
 
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
+/// The scene's notes for the tea set's close-ups.
+enum ViewAside { kKettleOpen = 5, kLidOff = 6, kBlossomsInTheCup = 7 };
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
 /// Where the ladle pushes the kettle's lid, in the kettle's close-up.
@@ -119,8 +121,9 @@ class STAGE_SAKURA : public STAGE_BASE {
     }
     if (teaMade()) return kPairOnTheBlossoms;
     if (pro().openedHako[kKettle] || ladleDipped()) return kPairOnTheCup;
-    if (talk == 1 && !petalsMC.visible()) return kPairOnTheLid;
-    return std::min(talk, kPairOnTheCup);
+    const int next = talk == 1 && !petalsMC.visible() ? kPairOnTheLid : std::min(talk, kPairOnTheCup);
+    // Once the handkerchief is in hand, they no longer wonder where one was seen.
+    return next == kPairOnTheLid && !towelMC.visible() ? kPairWithTheTowel : next;
   }
 
  public:
@@ -131,7 +134,7 @@ class STAGE_SAKURA : public STAGE_BASE {
   static constexpr int kTeaSet = 3;
   enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3, kCherryTree = 4 };
   static constexpr int kBoyOnTheKnobs = 2, kBoyOnTheHandle = 3;
-  static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4;
+  static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4, kPairWithTheTowel = 5;
   static constexpr double kKettleScale = 0.36;  ///< of the kettle in the room, to its close-up
 
   void remove() override {
@@ -142,6 +145,7 @@ class STAGE_SAKURA : public STAGE_BASE {
   }
 
   rt::Clip& petalsMC = clip("mc_item2Lying");
+  rt::Clip& towelMC = clip("mc_item1Lying");
   rt::Clip& stickMC = clip("mc_item4Lying");
 
   rt::Clip& nodateMC = clip("mc_nodate");
@@ -171,6 +175,11 @@ class KAKUDAI_SAKURA_3 : public FindView {
     swipeItemHitAreaView(ITEM_TOWEL);
     onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
     onTap(clip("mc_brazierHitArea"), [this] { notifyParentTalkFlg = kCoals; });
+    // With its lid off, the kettle, and the lid on the handkerchief, have a note.
+    onTap(*itemSwipeHitAreas[ITEM_HISYAKU], [this] {
+      if (hakoClearedFlag) notifyParentAsideFlg = kKettleOpen;
+    });
+    onTap(openMC->clip("mc_lidHitArea"), [this] { notifyParentAsideFlg = kLidOff; });
   }
 
   void hakoRepair() override {
@@ -191,12 +200,14 @@ class KAKUDAI_SAKURA_3 : public FindView {
 
   /// Only the handkerchief and the ladle have drop areas. What is let go on the cup goes into it, in the
   /// cup's close-up, which opens; the stick put to the vessel lying here picks the vessel up, so that the two
-  /// can be fitted in the slots.
+  /// can be fitted in the slots. The cup takes what the finger lets go on it, as well as what the picture
+  /// above the finger covers.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!FindView::isHitTestItem(itemNo, obj)) {
       if (!dropsAllowed()) return false;
       const rt::Clip* cup = kakudaiHitAreas[kCup];
-      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() && droppedOn(cup, obj)) {
+      if ((itemNo == ITEM_SAKURA || itemNo == ITEM_OYU) && cup && cup->visible() &&
+          droppedOnOrUnder(cup, obj)) {
         handedToCup = itemNo;
         dispKakudai(kCup);
         return true;
@@ -248,6 +259,7 @@ class KAKUDAI_SAKURA_4 : public KAKUDAI_BASE {
     onTap(*closeMC, [this] {
       if (!finished()) notifyParentTalkFlg = kOnlyTea;
     });
+    onTap(*openMC, [this] { notifyParentAsideFlg = kBlossomsInTheCup; });
     showContents();
   }
 
