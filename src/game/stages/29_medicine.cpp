@@ -27,7 +27,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook},
-                   .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf}},
+                   .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hisEmptyBox"}, .kakera = true},
     };
   }
@@ -42,7 +42,9 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kCranes = 7,
     kStarChart = 8,
     kHook = 9,
-    kShelf = 10
+    kShelf = 10,
+    kWallPanels = 11,
+    kNameCard = 12
   };
 
   void checkAllSetMC() override {
@@ -58,8 +60,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
   bool play_loop() override {
     if (std::exchange(hisBoxTapped, false) && inPuzzle()) notifyParentTalkFlg = kHisBoxShut;
     // The pair's talks start with her, so a tap on him gets his own word at the foot.
-    tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !medicineTaken());
-    tovra::setVisible(asideHitAreas[kHimAfterToast], inPuzzle() && medicineTaken());
+    tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !toasted);
+    tovra::setVisible(asideHitAreas[kHimAfterToast], inPuzzle() && toasted);
     const bool open = pro().openedHako[kHerBox];
     hakoMC.clip("mc_shut").setVisible(!open);
     hakoMC.clip("mc_opened").setVisible(open);
@@ -74,10 +76,13 @@ class STAGE_MEDICINE : public STAGE_BASE {
     return true;
   }
 
+  /// With the powder in hand, a word to the pair is the toast, whether it is held out to them or not; no one
+  /// explains the order any more.
   int gateTalk(Character /*client*/, int talk) override {
-    if (std::exchange(powderGiven, false)) talk = std::max(talk, kToastTalk);
+    if (std::exchange(powderGiven, false) || medicineTaken()) talk = std::max(talk, kToastTalk);
     if (talk < kToastTalk) return talk;
     if (!medicineTaken()) return kToastTalk - 1;
+    if (talk == kToastTalk) toasted = true;
     kakudaiHitAreaDisp(kHisBox);
     return talk;
   }
@@ -89,6 +94,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
 
   rt::Clip& hakoMC = clip("mc_hako");
   bool powderGiven = false;   ///< the powder was dropped on the pair, and the toast is due
+  bool toasted = false;       ///< the toast has been drunk
   bool hisBoxTapped = false;  ///< his box, before its zoom area is there
 };
 RT_CLIP_CLASS(STAGE_MEDICINE);
