@@ -18,7 +18,8 @@ enum Aside {
   kStars = 5,
   kWindow = 6,
   kDrip = 7,
-  kCushionIsRead = 8
+  kCushionIsRead = 8,
+  kWallPanels = 9
 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
@@ -36,13 +37,13 @@ class STAGE_DOG : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 3},
                    .items = {kCushion},
-                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip}},
+                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip, kWallPanels}},
         .puzzle2 = {.client1 = 2,
                     .client2 = 3,
                     .shine = true,
                     .talks = {Client2},
                     .zooms = {1, 3},
-                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip}},
+                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip, kWallPanels}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
     };
