@@ -9,6 +9,8 @@
 namespace tovra {
 namespace {
 
+constexpr int kCabinetView = 2;  ///< its bit in `openedHako`, once the box in its bottom drawer is open
+
 /// The pictures of the machine away from its own view: the maze until it is won, then the score.
 void showMachine(rt::Clip& holder) {
   const bool won = pro().openedHako[kMachineView];
@@ -28,7 +30,8 @@ class STAGE_GAME : public STAGE_BASE {
                    .props = {"mc_obj1"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer, kHim, kDrawing, kCranes, kStars, kWindow, kNameCards, kCallPanels}},
+                   .asides = {kHer, kHim, kDrawing, kCranes, kStars, kWindow, kNameCards, kCallPanels,
+                              kStool}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_obj1"}, .kakera = true},
     };
   }
@@ -36,8 +39,11 @@ class STAGE_GAME : public STAGE_BASE {
   /// The machine and the cabinet seen from afar follow their close-ups, also while those are open.
   bool play_loop() override {
     showMachine(gameObj);
+    // The box in the bottom drawer opens with the one in the cabinet's close-up.
+    const bool boxOpen = pro().openedHako[kCabinetView];
     topOut.setVisible(cabinet.topOut);
-    bottomOut.setVisible(cabinet.bottomOut);
+    bottomOut.setVisible(cabinet.bottomOut && !boxOpen);
+    bottomOpen.setVisible(cabinet.bottomOut && boxOpen);
     // Her note sends her to the bottom drawer until it is out; his leaves the game to her until it is won.
     const bool won = pro().openedHako[kMachineView];
     tovra::setVisible(asideHitAreas[kHer], inPuzzle() && !cabinet.bottomOut);
@@ -60,12 +66,13 @@ class STAGE_GAME : public STAGE_BASE {
  private:
   enum { kHer = 1, kHim = 2, kHerBoxInSight = 3, kHimAfterTheWin = 4 };
   /// What the room itself has to say.
-  enum { kDrawing = 5, kCranes = 6, kStars = 7, kWindow = 8, kNameCards = 9, kCallPanels = 10 };
+  enum { kDrawing = 5, kCranes = 6, kStars = 7, kWindow = 8, kNameCards = 9, kCallPanels = 10, kStool = 11 };
   static constexpr int kHowToPlay = 1, kDrawers = 2;       ///< the children's first talks
   static constexpr int kScoreToCome = 3, kScoreShown = 4;  ///< the children's talks about the score
   rt::Clip& gameObj = clip("mc_obj1");
   rt::Clip& topOut = clip("mc_topOut");
   rt::Clip& bottomOut = clip("mc_bottomOut");
+  rt::Clip& bottomOpen = clip("mc_bottomOpen");
 };
 RT_CLIP_CLASS(STAGE_GAME);
 
@@ -92,7 +99,7 @@ RT_CLIP_CLASS(KAKUDAI_GAME_1);
 /// The bedside cabinet. Its "shut box" is the bottom drawer pulled out, which the top drawer can cover.
 class KAKUDAI_GAME_2 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_GAME_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kCabinetView; }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
