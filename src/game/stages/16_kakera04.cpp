@@ -26,10 +26,12 @@ class KAKUDAI_KAKERA04_1 : public OrderedButtons {
     for (rt::Clip* leaf : numberedChildren(closeMC->clip("mc_leaf"), "mc_leaf#", BUTTON_NUM))
       addButton(*leaf, kNoShrink, "SE_BUTTON");
     onTap(clip("mc_windowLeavesHitArea"), [this] { notifyParentTalkFlg = kLeavesOnTheGlass; });
+    onTap(closeMC->clip("mc_labelHitArea"), [this] { notifyParentAsideFlg = kLidLabel; });
     closeMC->setVisible(!isRevisit());
   }
 
   static constexpr int kLeavesOnTheGlass = 1;  ///< her talk on the leaves taped to the window
+  static constexpr int kLidLabel = 10;         ///< the scene's note for the label on the lid
 
   /// The box has no open picture of the base's; once its shut one is gone, it is seen opened.
   bool play_loop() override {
