@@ -22,6 +22,9 @@ enum Aside {
   kSweetShop = 9,
   kManhole = 10,
   kPlant = 11,
+  kLadderSpot = 12,  ///< the ladder let go anywhere but under the glowing chime
+  kShopFront = 13,
+  kDrain = 14,
 };
 
 class KAKUDAI_TEAR_2;
@@ -68,7 +71,7 @@ class STAGE_TEAR : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant}},
+                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant, kShopFront, kDrain}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -96,6 +99,11 @@ class STAGE_TEAR : public STAGE_BASE {
     notifyParentTalkFlg = reaches ? kLongEnough : kTooShort;
     playSE("SE_BOX_DROP");
     return true;
+  }
+
+  /// The ladder, folded or not, let go where it is not taken: she says where it is to stand.
+  void missedDrop(int itemNo, const rt::DisplayObject& /*obj*/) override {
+    if (inPuzzle() && (itemNo == kStepladder || itemNo == kLadder)) aside(kLadderSpot);
   }
 
   void remove() override {
