@@ -1,5 +1,6 @@
 #include "game/scene/play/GameScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
@@ -167,6 +168,11 @@ void GameScene::play_loop() {
   progress_.playLoop();
   const auto touches = std::exchange(touches_, {});
   const Button button = std::exchange(buttonFlg_, Button::NONE);
+  // A finger coming down anywhere puts away the note on show; what it then taps may raise another.
+  const auto pressed = [](const ItemDrag::Touch& touch) {
+    return touch.phase == ItemDrag::Phase::MOUSE_DOWN;
+  };
+  if (screen_.stage && std::ranges::any_of(touches, pressed)) stage().asideHide();
 
   uiLoop();
   popLoop();
