@@ -47,8 +47,8 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
       prize(no).noInit(no);
       onKeyedTap(prize(no), no, [this, no] { buttonFlg = no; });
     }
-    onTap(rifleArea, [] { stallNote = kTheRifle; });
-    onTap(corksArea, [] { stallNote = kTheCorks; });
+    onTap(rifleArea, [this] { notifyParentAsideFlg = kTheRifle; });
+    onTap(corksArea, [this] { notifyParentAsideFlg = sceneState == STAT_PLAY ? kTheCorks : kCorksSpent; });
   }
 
   /// The stall stays as it was left: the base would show the box before it is won.
@@ -56,9 +56,8 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
 
   bool play_loop() override {
     step(std::exchange(buttonFlg, 0));
-    // They speak of shots, so only while shots are taken.
+    // The rifle speaks of shots, so only while shots are taken; the plate says when they are all spent.
     rifleArea.setVisible(sceneState == STAT_PLAY);
-    corksArea.setVisible(sceneState == STAT_PLAY);
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -87,6 +86,8 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
   GIMMIC_MATURI_3& prize(int no) const { return *prizes.at(no - 1); }
 
   void step(int tapped) {
+    // Once the box is down, the prizes are not to be shot at any more, and say so.
+    if (sceneState != STAT_PLAY && tapped >= 1 && tapped <= BUTTON_NUM) notifyParentAsideFlg = kPrizesWon;
     switch (sceneState) {
       case STAT_PLAY:
         if (!std::exchange(startFlg, true)) notifyParentTalkFlg = kWelcome;

@@ -167,7 +167,7 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
     }
     showCount();
     // The key that shows through the water is not for the scoop.
-    if (key.visible() && poi.checkFish(keyPicture)) stallNote = kKeyOnTheBottom;
+    if (key.visible() && poi.checkFish(keyPicture)) notifyParentAsideFlg = kKeyOnTheBottom;
     // Out of the water the paper covers the fish that swim under it, and what it caught lies on it.
     raiseScoop();
     for (auto* fish : fishes) {

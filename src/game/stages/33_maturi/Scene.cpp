@@ -37,7 +37,6 @@ class STAGE_MATURI : public STAGE_BASE {
     const bool bothWon = flags.MATURI_KEY_WON && flags.MATURI_PRIZE_FALLEN;
     tovra::setVisible(asideHitAreas[kGirl], inPuzzle() && !bothWon);
     tovra::setVisible(asideHitAreas[kGirlBothWon], inPuzzle() && bothWon);
-    if (const int note = std::exchange(stallNote, 0)) aside(note);
     return STAGE_BASE::play_loop();
   }
 
@@ -69,7 +68,6 @@ class STAGE_MATURI : public STAGE_BASE {
     flags.MATURI_RESTART_FLG = flags.MATURI_RESTART = 0;
     flags.MATURI_CLEAR_FLG = flags.MATURI_CLEAR = flags.MATURI_SYATEKI_CLEAR = 0;
     flags.MATURI_PRIZE_FALLEN = flags.MATURI_KEY_WON = 0;
-    stallNote = 0;
     STAGE_BASE::remove();
   }
 
