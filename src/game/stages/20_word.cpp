@@ -13,6 +13,9 @@ LockFace wordFace(const rt::Clip& lock) { return {lock, "BMP_WORDSTR_#", {0, 0, 
 
 constexpr int kStickyNote = 1;
 constexpr int kBox = 1;  ///< its bit in `openedHako`
+constexpr int kLockView = 1;
+/// The scene's note for the sticky note let go anywhere but on the lock: it is read beside the notebook.
+constexpr int kReadItBeside = 5;
 /// The notebook has been opened, and the sticky note read where it lies in it or taken.
 bool notebookOpened = false;
 
@@ -48,6 +51,14 @@ class STAGE_WORD : public STAGE_BASE {
 
   /// The box seen from afar follows the dials, also while their close-up is open over the garden, and
   /// opens with it.
+  /// The sticky note is only read. Let go on the box, she says it is not for the lock; anywhere else, the
+  /// note says where it is read.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo != kStickyNote || !inPuzzle()) return;
+    if (zoomAreaUnder(obj) == kLockView) return noteOnTheLock(itemNo, notifyParentTalkFlg);
+    aside(kReadItBeside);
+  }
+
   bool play_loop() override {
     farFace_.show(wordCode);
     const bool open = pro().openedHako[kBox];
@@ -132,6 +143,14 @@ class KAKUDAI_WORD_3 : public KAKUDAI_BASE {
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
     showNotebook();
+  }
+
+  /// The sticky note put back to the notebook is not taken: it is read beside it.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kStickyNote && dropsAllowed() && droppedOnOrUnder(this, obj))
+      notifyParentAsideFlg = kReadItBeside;
+    return false;
   }
 
  protected:
