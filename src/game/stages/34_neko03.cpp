@@ -40,12 +40,7 @@ RT_CLIP_CLASS(STAGE_NEKO03);
 /// The box. It tells the scene when it opens.
 class KAKUDAI_NEKO03_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
-
-  void hakoOpen() override {
-    KAKUDAI_BASE::hakoOpen();
-    pro().openedHako.set(kBox);
-  }
+  explicit KAKUDAI_NEKO03_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO03_1);
 

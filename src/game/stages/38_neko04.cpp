@@ -121,10 +121,10 @@ class STAGE_NEKO04 : public STAGE_BASE {
 };
 RT_CLIP_CLASS(STAGE_NEKO04);
 
-/// The box. It tells the scene when its lock has given, and shows the lock's blocks where they stand.
+/// The box. It tells the scene when its lid lifts, and shows the lock's blocks where they stand.
 class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_NEKO04_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -134,11 +134,6 @@ class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
   bool play_loop() override {
     showLockNow(clip("mc_close").clip("mc_lockUnset"));
     return KAKUDAI_BASE::play_loop();
-  }
-
-  void hakoOpen() override {
-    KAKUDAI_BASE::hakoOpen();
-    pro().openedHako.set(kBox);
   }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO04_1);

@@ -62,19 +62,14 @@ class STAGE_NEKO06 : public STAGE_BASE {
 };
 RT_CLIP_CLASS(STAGE_NEKO06);
 
-/// The box. It tells the scene when its lock has given.
+/// The box. It tells the scene when its lid lifts.
 class KAKUDAI_NEKO06_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_NEKO06_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
 
   bool play_loop() override {
     showRound(*closeMC);
     return KAKUDAI_BASE::play_loop();
-  }
-
-  void hakoOpen() override {
-    KAKUDAI_BASE::hakoOpen();
-    pro().openedHako.set(kBox);
   }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO06_1);

@@ -75,6 +75,7 @@ RT_CLIP_CLASS(STAGE_KEY07);
 class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
  public:
   explicit KAKUDAI_KEY07_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    roomBoxBit = kBox;  // the box in the room opens as the lid here lifts
     onKeyedTap(clip("mc_hikidasiHitArea"), TAP_HIKIDASI, [this] { buttonFlg = TAP_HIKIDASI; });
   }
 
@@ -89,7 +90,6 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
     showDrawer(closeMC->clip("mc_drawerLeft"));
     showDrawer(openMC->clip("mc_drawerOut"));
     KAKUDAI_BASE::hakoOpen();
-    pro().openedHako.set(kBox);
   }
 
   /// No part of the box takes the letter; she says so where it is put.
