@@ -11,6 +11,8 @@ enum Drawer { kDrawerIn = 0, kDrawerWithLetter = 1, kDrawerEmpty = 2 };
 constexpr int kLetter = 1;
 /// Her word when the letter is put to the lock, or back into the drawer: it is for reading.
 enum LetterTalk { kNotAKey = 2, kKeepIt = 3 };
+/// The scene's note for the lid of the locked box.
+constexpr int kLidLocked = 6;
 
 /// A picture of the drawer pulled out, as `Pro::KEY07_DRAWER` tells it: hidden while it is in, and with the
 /// letter in it until that is taken.
@@ -77,6 +79,9 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   explicit KAKUDAI_KEY07_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
     roomBoxBit = kBox;  // the box in the room opens as the lid here lifts
     onKeyedTap(clip("mc_hikidasiHitArea"), TAP_HIKIDASI, [this] { buttonFlg = TAP_HIKIDASI; });
+    onTap(clip("mc_lidHitArea"), [this] {
+      if (closeMC->visible()) notifyParentAsideFlg = kLidLocked;
+    });
   }
 
   bool play_loop() override {
