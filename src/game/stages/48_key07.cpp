@@ -79,13 +79,12 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   explicit KAKUDAI_KEY07_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
     roomBoxBit = kBox;  // the box in the room opens as the lid here lifts
     onKeyedTap(clip("mc_hikidasiHitArea"), TAP_HIKIDASI, [this] { buttonFlg = TAP_HIKIDASI; });
-    onTap(clip("mc_lidHitArea"), [this] {
-      if (closeMC->visible()) notifyParentAsideFlg = kLidLocked;
-    });
+    onTap(lidArea_, [this] { notifyParentAsideFlg = kLidLocked; });
   }
 
   bool play_loop() override {
     if (std::exchange(buttonFlg, 0) == TAP_HIKIDASI) slideDrawer(!drawer_.visible());
+    lidArea_.setVisible(closeMC->visible());  // it keeps no tap from the fragment once the lid is up
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -132,6 +131,7 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   }
 
   rt::Clip& drawer_ = closeMC->clip("mc_hikidasi");
+  rt::Clip& lidArea_ = clip("mc_lidHitArea");
   rt::Clip& letter_ = drawer_.clip("mc_letter");
 };
 RT_CLIP_CLASS(KAKUDAI_KEY07_1);
