@@ -7,9 +7,11 @@
 #include "game/data/Pro.h"
 #include "game/data/SaveDataManager.h"
 #include "game/data/Tables.h"
+#include "game/puzzle/Numbered.h"
 #include "game/puzzle/ShineHintManager.h"
 #include "game/shell/Main.h"
 #include "game/toolkit/Tutility.h"
+#include "runtime/core/AssetError.h"
 #include "runtime/core/Numbers.h"
 
 namespace tovra {
@@ -29,7 +31,12 @@ void fadeClient(StagePoses& poses, void (StagePoses::*fade)(Character, int), std
 
 RT_CLIP_CLASS(STAGE_BASE);
 
-STAGE_BASE::STAGE_BASE(const rt::Layout& layout) : Clip(layout) { pro().resetMergeItemVec(); }
+STAGE_BASE::STAGE_BASE(const rt::Layout& layout) : Clip(layout) {
+  pro().resetMergeItemVec();
+  // A note past the last that the stage keeps would stay on show for good.
+  if (findChild(numbered("mc_aside#", kMaxAsides + 1)))
+    throw rt::AssetError(libraryName() + " has more notes than a stage keeps");
+}
 
 void STAGE_BASE::checkAllSetMC() {
   if (rt::Clip* pose = findClip("mc_host3")) pose->gotoAndStop(1);

@@ -36,7 +36,7 @@ class STAGE_JELLY : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
                    .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy, 11, 12, 13,
-                              14, 15}},  // and the street
+                              14, 15, 16}},  // and the street
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
@@ -192,6 +192,7 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
     onKeyedTap(*closeMC, TAP_HAKO, [this] { notifyParentClearFlg = 1; });
     onTap(clip("mc_sweetsHitArea"), [this] { buttonFlg = TAP_SWEETS; });
     onTap(clip("mc_plateHitArea"), [this] { buttonFlg = TAP_PLATE; });
+    onTap(clip("mc_norenHitArea"), [this] { notifyParentAsideFlg = kNoren; });
   }
 
   bool play_loop() override {
@@ -224,6 +225,7 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
  private:
   enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
   static constexpr int TAP_HAKO = 1, TAP_SWEETS = 2, TAP_PLATE = 3;
+  static constexpr int kNoren = 17;                        ///< the scene's note for the shop's curtain
   static constexpr int kCrossedOff = 4;                    ///< the host talk of the other sweets
   static constexpr int kTicketHere = 5, kJellyToCome = 6;  ///< her talks on the plate
 

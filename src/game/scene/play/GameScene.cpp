@@ -1,6 +1,5 @@
 #include "game/scene/play/GameScene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/data/SaveDataManager.h"
@@ -85,7 +84,12 @@ void GameScene::listenToInput() {
   using enum ItemDrag::Phase;
   // Every touch is kept, so that a click shorter than a frame still has its press.
   const auto latch = [this](ItemDrag::Phase phase) {
-    return [this, phase](const rt::PointerEvent& event) { touches_.push_back({phase, event.stage}); };
+    return [this, phase](const rt::PointerEvent& event) {
+      touches_.push_back({phase, event.stage});
+      // A finger coming down anywhere puts away the note on show, at once: what it then taps may raise
+      // another, even within the same frame.
+      if (phase == MOUSE_DOWN && screen_.stage) stage().asideHide();
+    };
   };
   game().myClickManager->addEventListenerDownUp(*this, latch(MOUSE_DOWN), latch(MOUSE_UP));
   game().myClickManager->addEventListenerMove(*this, latch(MOUSE_MOVE));
@@ -168,11 +172,6 @@ void GameScene::play_loop() {
   progress_.playLoop();
   const auto touches = std::exchange(touches_, {});
   const Button button = std::exchange(buttonFlg_, Button::NONE);
-  // A finger coming down anywhere puts away the note on show; what it then taps may raise another.
-  const auto pressed = [](const ItemDrag::Touch& touch) {
-    return touch.phase == ItemDrag::Phase::MOUSE_DOWN;
-  };
-  if (screen_.stage && std::ranges::any_of(touches, pressed)) stage().asideHide();
 
   uiLoop();
   popLoop();
