@@ -11,7 +11,8 @@ namespace tovra {
 namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
-constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kCan = 5, kBench = 6;
+constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kCan = 5, kBench = 6,
+              kFlowerBeds = 7;
 /// The pair's talks once the board is out, and once it is in the dark box's slot.
 constexpr int kBoardTalk = 3, kPlateTalk = 4;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
@@ -57,7 +58,8 @@ class STAGE_LIE : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken, kCan, kBench}},
+                   .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken, kCan, kBench,
+                              kFlowerBeds}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
@@ -123,14 +125,10 @@ class KAKUDAI_LIE_1 : public InnerBox {
 
   bool play_loop() override {
     bundleOff_.setVisible(openMC->visible());
-    return InnerBox::play_loop();
-  }
-
-  /// The open box shows the way that the player lit.
-  void hakoOpen() override {
+    // The box shows the way that the player lit, from the moment it is lit, shut or open.
     for (int lamp = 1; lamp <= kLamps; ++lamp)
       clip(numbered("mc_lit#", lamp)).setVisible(pro().LIE_PATH >> lamp & 1);
-    InnerBox::hakoOpen();
+    return InnerBox::play_loop();
   }
 
   void hakoRepair() override {
@@ -241,14 +239,11 @@ class KAKUDAI_LIE_3 : public KAKUDAI_BASE {
     return false;
   }
 
-  void hakoOpen() override {
-    KAKUDAI_BASE::hakoOpen();
-    pro().LIE_HAKO2 = 1;
-  }
-
-  /// The lock shows the plate and dials as they were left, before, while and after the box opens.
+  /// The lock shows the plate and dials as they were left, before, while and after the box opens. The box
+  /// in the garden opens as this one's lid lifts.
   bool play_loop() override {
     for (DarkBoxFront& front : fronts) front.show();
+    if (openMC->visible()) pro().LIE_HAKO2 = 1;
     return KAKUDAI_BASE::play_loop();
   }
 
