@@ -44,7 +44,10 @@ enum Aside {
   kBooth = 9,
   kPlate = 10,
   kClock = 11,
-  kCrossing = 12
+  kCrossing = 12,
+  kDrainEmpty = 13,
+  kNameBoard = 14,
+  kSheetOnThePoster = 15
 };
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
@@ -73,7 +76,7 @@ class STAGE_SKY : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kHerself, kAtTheDrain, kClock, kCrossing}},
+                   .asides = {kHerself, kAtTheDrain, kClock, kCrossing, kNameBoard}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hill"}, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
@@ -85,6 +88,7 @@ class STAGE_SKY : public STAGE_BASE {
     itemGetKeyNo = ITEM_ANA_CLOSE;
     pro().setMergeItemVec(kMagnet, kString, kFishingLine);
     onTap(*itemSwipeHitAreas[kFishingLine], [this] { notifyParentTalkFlg = kDrainTalk; });
+    onTap(clip("mc_drainHitArea"), [this] { aside(kDrainEmpty); });
   }
 
   void scenarioNazotokiDeployment() override {
@@ -152,6 +156,7 @@ class STAGE_SKY : public STAGE_BASE {
     tovra::setVisible(asideHitAreas[kAtTheDrain], inPuzzle() && !adviceHeard_ && !tagFished_);
     tovra::setVisible(asideHitAreas[kAfterAdvice], inPuzzle() && adviceHeard_ && !tagFished_);
     tovra::setVisible(asideHitAreas[kTagFished], inPuzzle() && tagFished_);
+    clip("mc_drainHitArea").setVisible(inPuzzle() && tagFished_);  // the grate, once its tag is out
     pairAtDrain_.setVisible(!tagFished_);
     pairRelieved_.setVisible(tagFished_);
     return STAGE_BASE::play_loop();
@@ -201,7 +206,10 @@ class KAKUDAI_SKY_1 : public FindView {
   bool play_loop() override {
     if (std::exchange(rung_, false)) {
       playSE("SE_BELL");
-      notifyParentTalkFlg = coin_.visible() ? kTicketTalk : kNoFareTalk;
+      // Once the ticket is sold, the note says so instead of the clerk asking for the fare again.
+      if (coin_.visible() || !sold_) notifyParentTalkFlg = coin_.visible() ? kTicketTalk : kNoFareTalk;
+      if (!coin_.visible() && sold_) notifyParentAsideFlg = kTicketOnTheClerk;
+      sold_ = sold_ || coin_.visible();
       coin_.hide();
     }
     return FindView::play_loop();
@@ -227,13 +235,21 @@ class KAKUDAI_SKY_1 : public FindView {
 
   rt::Clip& coin_ = clip("mc_yen");
   bool rung_ = false;
+  bool sold_ = false;
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_1);
 
 /// The poster.
 class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_SKY_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onTap(sheetArea_, [this] { notifyParentAsideFlg = kSheetOnThePoster; });
+  }
+
+  bool play_loop() override {
+    sheetArea_.setVisible(clip("mc_sheet").visible());
+    return KAKUDAI_BASE::play_loop();
+  }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
@@ -241,6 +257,9 @@ class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
     pro().SKY_SHEET_FLG = 1;
     return true;
   }
+
+ private:
+  rt::Clip& sheetArea_ = clip("mc_sheetHitArea");  ///< the sheet laid on the poster
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_2);
 
