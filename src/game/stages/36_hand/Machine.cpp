@@ -69,6 +69,12 @@ class KAKUDAI_HAND_2 : public PressSequence {
       addButton(*key, kNoShrink, "SE_BUTTON");
     for (rt::Clip* part : {openMC, &lightMC, &after, &uranai}) part->hide();
     openMC->gotoAndStop(1);
+    // Before the panel gives power, a press clicks back, and the note says so; the emptied pot has one too.
+    onTap(closeMC->clip("mc_dark"), [this] {
+      playSE("SE_KATI_MODOSU");
+      notifyParentAsideFlg = kNoPower;
+    });
+    onTap(after, [this] { notifyParentAsideFlg = kPotEmptied; });
   }
 
   bool play_loop() override {
@@ -81,8 +87,10 @@ class KAKUDAI_HAND_2 : public PressSequence {
     return idle;
   }
 
+  /// Solved, the pot stays open and its lamps lit: the reset button no longer shows.
   void hakoRepair() override {
     PressSequence::hakoRepair();
+    notifyParenResetButton = false;
     notifyParentGimmicAnim = 1;
     openMC->gotoAndPlay(1);
   }
@@ -95,6 +103,7 @@ class KAKUDAI_HAND_2 : public PressSequence {
  private:
   /// Named by the digit that each bears.
   enum { TAP_8 = 1, TAP_0 = 2, TAP_6 = 3, TAP_4 = 4 };
+  static constexpr int kNoPower = 9, kPotEmptied = 10;  ///< the scene's notes
   static constexpr int BUTTON_NUM = 4, kRise = 25;
 
   void onPress(int number) override { raise(number); }

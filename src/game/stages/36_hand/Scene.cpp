@@ -110,6 +110,7 @@ class STAGE_HAND : public STAGE_BASE {
     kFlowerbed = 8
   };
   static constexpr int kPairOnTheFortune = 3;  ///< the pair's talk once the fortune is out
+  static constexpr int kPairOnTheReading = 4;  ///< and once it has been read
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
@@ -117,7 +118,9 @@ class STAGE_HAND : public STAGE_BASE {
   /// repeats until the result shows.
   int gateTalk(Character client, int talk) override {
     const bool fortuneOut = pro().notifyStageGetItem == kFortune;
-    // The pair tell how the sparrows are fed until the fortune is out, and then ask what it says.
+    // The pair tell how the sparrows are fed until the fortune is out, then ask what it says, and once it is
+    // read, take it in.
+    if (client == Client2 && pro().HAND_URANAI_FLG) return kPairOnTheReading;
     if (client == Client2) return fortuneOut ? kPairOnTheFortune : std::min(talk, kPairOnTheFortune - 1);
     if (!fortuneOut) return 1;
     return pro().HAND_URANAI_FLG ? talk : std::min(talk, 2);
