@@ -108,6 +108,8 @@ class KAKUDAI_MATURI_1 : public KAKUDAI_BASE {
         if (black.hasLifted()) endBlackout();
         return;
       case Won:
+        // The game is over: a tap on the tank, once the key is out of it, has the note say so.
+        if (input == MOUSE_UP && !key.visible()) notifyParentAsideFlg = kTankDone;
         return;
     }
   }

@@ -20,8 +20,8 @@ class STAGE_MATURI : public STAGE_BASE {
                    .client2 = 2,
                    .talks = {Client1},
                    .zooms = {1, 2},
-                   .asides = {kGirl, kStoolByTheGallery, kHerself, kBoy, kStoolByTheFish, kLanterns,
-                              kPlaque}},
+                   .asides = {kGirl, kStoolByTheGallery, kHerself, kBoy, kStoolByTheFish, kLanterns, kPlaque,
+                              kShrine}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_fireworks"}, .kakera = true},
     };
   }
@@ -82,7 +82,8 @@ class STAGE_MATURI : public STAGE_BASE {
     kKeyOnThePair = 6,
     kStoolByTheFish = 7,
     kLanterns = 11,
-    kPlaque = 12
+    kPlaque = 12,
+    kShrine = 16
   };
   static constexpr int kOnTheFish = 2, kOnTheSong = 3, kBothWon = 4;
 

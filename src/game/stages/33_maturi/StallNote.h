@@ -3,6 +3,13 @@
 
 namespace tovra {
 
-enum StallNote { kKeyOnTheBottom = 8, kTheRifle = 9, kTheCorks = 10, kCorksSpent = 13, kPrizesWon = 14 };
+enum StallNote {
+  kKeyOnTheBottom = 8,
+  kTheRifle = 9,
+  kTheCorks = 10,
+  kCorksSpent = 13,
+  kPrizesWon = 14,
+  kTankDone = 15
+};
 
 }  // namespace tovra
