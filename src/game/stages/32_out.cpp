@@ -28,7 +28,8 @@ enum Aside {
   kWardSign = 8,
   kBench = 9,
   kOrigami = 10,
-  kRemoteLaidDown = 11  ///< the remote before the lit television, in its close-up
+  kRemoteLaidDown = 11,  ///< the remote before the lit television, in its close-up
+  kExitSign = 12
 };
 
 /// Whether the emptied light is back on its bracket, for the light's view to show it there too.
@@ -53,7 +54,7 @@ class STAGE_OUT : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 4},
                    .items = {ITEM_REMOCON},
-                   .asides = {kLobby, kPoster, kWheelchair, kWardSign, kBench, kOrigami}},
+                   .asides = {kLobby, kPoster, kWheelchair, kWardSign, kBench, kOrigami, kExitSign}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 1,
