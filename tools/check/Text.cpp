@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "check/Checks.h"
 #include "game/data/Pro.h"
@@ -14,6 +17,8 @@ namespace tovra::check {
 namespace {
 
 constexpr int kHintTitleLength = 18, kHintLineLength = 22, kHintLines = 4;
+/// Characters on a line of a note (`ui.aside`), at its size: most are full width.
+constexpr int kNoteLineLength = 21;
 
 const rt::Placement* placed(const rt::Layout& layout, const std::string& name) {
   for (const rt::Placement& child : layout.children) {
@@ -50,6 +55,7 @@ class StageText {
       for (const story::Row& row : section.rows) checkRow(section, row);
     }
     checkHints();
+    checkNotes();
   }
 
  private:
@@ -130,6 +136,23 @@ class StageText {
       if (rt::utf8::length(hint.title) > kHintTitleLength || lines.size() > kHintLines ||
           std::ranges::any_of(lines, [](auto& line) { return rt::utf8::length(line) > kHintLineLength; })) {
         findings_.add(at(hint.line), "the hint overflows its card");
+      }
+    }
+  }
+
+  /// The two lines of each of the scene's notes fit its box: their text is art, drawn from the scene's file.
+  void checkNotes() {
+    if (script_.file.empty()) return;
+    const std::string file = std::filesystem::path(script_.file).replace_filename("scene.svg").string();
+    std::ifstream in(file);
+    static const std::regex note(R"re(href="#ui\.aside"[^>]*with="first=([^;"]*); second=([^"]*)")re");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      for (std::sregex_iterator it(line.begin(), line.end(), note), end; it != end; ++it) {
+        for (int part = 1; part <= 2; ++part) {
+          if (rt::utf8::length((*it)[part].str()) > kNoteLineLength)
+            findings_.add(file + ":" + std::to_string(number), "the note's line runs past its box");
+        }
       }
     }
   }
