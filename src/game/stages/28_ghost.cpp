@@ -60,6 +60,8 @@ class STAGE_GHOST : public STAGE_BASE {
            {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp, kWardSign, kOrigami})
         asideHitAreas.setVisible(no, !corridorWon);
       for (const int no : {kBox, kHerArrived, kWindow}) asideHitAreas.setVisible(no, corridorWon);
+      // At the far end, the box on the bench opens the corridor's close-up, where it stands.
+      farBoxArea.setVisible(corridorWon);
     }
     return STAGE_BASE::play_loop();
   }
@@ -78,6 +80,7 @@ class STAGE_GHOST : public STAGE_BASE {
  private:
   rt::Clip& farEnd = clip("mc_farEnd");
   rt::Clip& farBox = clip("mc_farBox");
+  rt::Clip& farBoxArea = clip("mc_kakudai1HitArea");
   rt::Clip& farGhost = clip("mc_client2_1").clip("mc_farGhost");
 };
 RT_CLIP_CLASS(STAGE_GHOST);
