@@ -82,6 +82,11 @@ class STAGE_ORIGAMI : public STAGE_BASE {
   }
 
   /// The umbrella hooks the balloons only in the close-up of the ceiling. Dropped on them here, it says so.
+  /// Once the balloons are down, the girl no longer asks whether Hinata can reach them.
+  int gateTalk(Character client, int talk) override {
+    return client == Client2 && talk == 1 && lowBalloons.visible() ? 2 : talk;
+  }
+
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     rt::Clip& ceiling = clip("mc_kakudai2HitArea");
     if (itemNo == ITEM_KASA && ceiling.visible() && droppedOn(&ceiling, obj)) aside(kBalloonsOutOfReach);
