@@ -36,7 +36,7 @@ class STAGE_JELLY : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
                    .asides = {kWatching, kPaidWatching, kKeeperWaits, kKeeperPlate, kKeeperBusy, 11, 12, 13,
-                              14, 15, 16}},  // and the street
+                              14, 15, 16, 18}},  // and the street
         .epilogue = {.host = 2, .client1 = 1, .client2 = 3, .kakera = true},
     };
   }
