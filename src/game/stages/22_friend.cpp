@@ -27,7 +27,7 @@ class STAGE_FRIEND : public STAGE_BASE {
                    .props = {"mc_obj1"},
                    .talks = {Client2},
                    .zooms = {1, 2, 3},
-                   .asides = {kWatching, kFortuneDrawn, kPlaque, kBanners, kBell, kRightBanner}},
+                   .asides = {kWatching, kFortuneDrawn, kPlaque, kBanners, kBell, kRightBanner, kRope}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -65,7 +65,8 @@ class STAGE_FRIEND : public STAGE_BASE {
     kPlaque = 7,
     kBanners = 8,
     kBell = 9,
-    kRightBanner = 10
+    kRightBanner = 10,
+    kRope = 11
   };
   static constexpr int kStoneBox = 3;
 
