@@ -210,6 +210,8 @@ void KakudaiPop::readReports(KAKUDAI_BASE& shown) {
   if (shown.notifyParentGimmicAnim < 0) shown.notifyParentGimmicAnim = 0;
   if (relay(shown.notifyParentTalkFlg, notifyParentTalkFlg)) backButton->hide();
   relay(shown.notifyParentAsideFlg, notifyParentAsideFlg);
+  // A view that has done with its reset, such as a solved lock that stays on show, has it go at once.
+  if (!shown.notifyParenResetButton) resetButton->hide();
   if (std::exchange(shown.notifyParentClearEffectStartFlg, 0)) {
     solving = true;
     closeButton->hide();

@@ -106,10 +106,14 @@ class KAKUDAI_KEY06_2 : public OrderedButtons {
       : OrderedButtons(layout, {.answer = {3, 5, 2, 4, STAR_BOOK}, .buttons = {"mc_button#", kNoShrink}}) {
     for (int number = 1; number <= BUTTON_NUM; ++number)
       child<GIMMIC_KEY06_2>(numbered("mc_button#", number)).noInit(number);
+    onTap(doneArea_, [this] { notifyParentAsideFlg = kShelfDone; });
+    onTap(clip("mc_cardHitArea"), [this] { notifyParentAsideFlg = kHeightCard; });
   }
 
   bool play_loop() override {
     if (state_ == State::STAT_DELAY && ++delayCnt_ > DELAY_MAX) takeStarBook();
+    // Once the star book is out, the row has no more to give, and says so.
+    doneArea_.setVisible(state_ == State::STAT_CLEAR);
     return OrderedButtons::play_loop();
   }
 
@@ -127,6 +131,7 @@ class KAKUDAI_KEY06_2 : public OrderedButtons {
   void takeStarBook() {
     state_ = State::STAT_CLEAR;
     setButtonsEnabled(false);
+    notifyParenResetButton = false;
     button(STAR_BOOK).hide();
     // The other four go back into the row, so that the shelf reads as done and its reset has nothing to undo.
     for (int number = 1; number <= BUTTON_NUM; ++number) mark(number, false);
@@ -135,8 +140,11 @@ class KAKUDAI_KEY06_2 : public OrderedButtons {
     notifyParentGimmicAnim = -1;
   }
 
+  static constexpr int kShelfDone = 5, kHeightCard = 6;  ///< the scene's notes
+
   State state_ = State::STAT_PLAY;
   int delayCnt_ = 0;
+  rt::Clip& doneArea_ = clip("mc_doneHitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_2);
 
