@@ -9,6 +9,10 @@
 namespace tovra {
 namespace {
 
+constexpr int kCells = 30;
+/// The grid's cells as the lock's close-up has them, for the box's close-up to show: true where filled.
+std::array<bool, kCells> cellsNow{};
+
 class STAGE_KEY04 : public KeyStage {
  public:
   using KeyStage::KeyStage;
@@ -62,10 +66,12 @@ class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
-  /// Also in the moment before the box opens, when the view is shown again without `dispReset`.
+  /// Also in the moment before the box opens, when the view is shown again without `dispReset`. The grid
+  /// shows the cells of the letter under way, as its close-up left them.
   bool play_loop() override {
     const int drawn = pro().KEY04_LETTERS;
     for (int letter = 1; letter <= kLetters; ++letter) panes[letter - 1]->setVisible(letter <= drawn);
+    for (int cell = 0; cell < kCells; ++cell) filled[cell]->setVisible(drawn < kLetters && cellsNow[cell]);
     solvedLock.setVisible(drawn == kLetters);
     return KAKUDAI_BASE::play_loop();
   }
@@ -74,6 +80,7 @@ class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
   static constexpr int kLetters = 4;
 
   const std::vector<rt::Clip*> panes = numberedChildren(*closeMC, "mc_lit#", kLetters);
+  const std::vector<rt::Clip*> filled = numberedChildren(*closeMC, "mc_on#", kCells);
   rt::Clip& solvedLock = closeMC->clip("mc_lockSet");
 };
 RT_CLIP_CLASS(KAKUDAI_KEY04_1);
@@ -85,6 +92,7 @@ class KAKUDAI_KEY04_2 : public Lock {
  public:
   explicit KAKUDAI_KEY04_2(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {
     pro().kakeraDispFlg = 1;
+    cellsNow.fill(false);
   }
 
   void checkPrearrangedItems() override {
@@ -101,6 +109,7 @@ class KAKUDAI_KEY04_2 : public Lock {
       lettersDone == LAMP_MAX ? onSolved() : gimmicReset();
     }
     if (!lampFlg && lettersDone < LAMP_MAX) draw(tapped);
+    for (int i = 0; i < BUTTON_NUM; ++i) cellsNow[i] = cells[i]->gimmicCheck(true);
     waitCover.setVisible(lampFlg);
     // The ring marks the lamp that the grid is lit for, while it takes a letter.
     nextMark.setVisible(!lampFlg && lettersDone < LAMP_MAX);
@@ -113,7 +122,7 @@ class KAKUDAI_KEY04_2 : public Lock {
   }
 
  private:
-  static constexpr int kColumns = 5, kRows = 6, BUTTON_NUM = kColumns * kRows, LAMP_MAX = 4;
+  static constexpr int kColumns = 5, kRows = 6, BUTTON_NUM = kCells, LAMP_MAX = 4;
   static constexpr double kNumberAboveLamp = 46;
   /// The letters side by side, a blank apart.
   static constexpr std::array<std::string_view, kRows> kWord{
