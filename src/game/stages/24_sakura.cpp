@@ -62,7 +62,7 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .ambience = fountain,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree}},
+                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree, kButterfly}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -132,7 +132,7 @@ class STAGE_SAKURA : public STAGE_BASE {
 
  private:
   static constexpr int kTeaSet = 3;
-  enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3, kCherryTree = 4 };
+  enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3, kCherryTree = 4, kButterfly = 8 };
   static constexpr int kBoyOnTheKnobs = 2, kBoyOnTheHandle = 3;
   static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4, kPairWithTheTowel = 5;
   static constexpr double kKettleScale = 0.36;  ///< of the kettle in the room, to its close-up
