@@ -226,7 +226,9 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
   /// has her say what it needs.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (!pro().notifyGimmicKeyFlg || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
-      if (bgMC.inputEnabled() && droppedOn(&bgMC, obj)) notifyParentTalkFlg = kTelevisionOff;
+      // Not while an item card lies over the screen: what is let go there is for the card.
+      if (dropsAllowed() && bgMC.inputEnabled() && droppedOn(&bgMC, obj))
+        notifyParentTalkFlg = kTelevisionOff;
       return false;
     }
     switchOn();
