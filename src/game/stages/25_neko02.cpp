@@ -8,7 +8,7 @@ namespace tovra {
 namespace {
 
 /// The scene's notes: on the crossing, on the waiting train, and on the heroine.
-enum Aside { kCrossing = 1, kTrain = 2, kHer = 3 };
+enum Aside { kCrossing = 1, kTrain = 2, kHer = 3, kRoadside = 4 };
 
 class STAGE_NEKO02 : public STAGE_BASE {
  public:
@@ -22,7 +22,7 @@ class STAGE_NEKO02 : public STAGE_BASE {
                    .props = {"mc_train", "mc_hako"},
                    .talks = {Client1, Client2},
                    .zooms = {1},
-                   .asides = {kCrossing, kTrain, kHer}},
+                   .asides = {kCrossing, kTrain, kHer, kRoadside}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3},
     };
   }
