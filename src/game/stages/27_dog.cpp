@@ -19,7 +19,8 @@ enum Aside {
   kWindow = 6,
   kDrip = 7,
   kCushionIsRead = 8,
-  kWallPanels = 9
+  kWallPanels = 9,
+  kCurtain = 10
 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
@@ -37,13 +38,13 @@ class STAGE_DOG : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 3},
                    .items = {kCushion},
-                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip, kWallPanels}},
+                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip, kWallPanels, kCurtain}},
         .puzzle2 = {.client1 = 2,
                     .client2 = 3,
                     .shine = true,
                     .talks = {Client2},
                     .zooms = {1, 3},
-                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip, kWallPanels}},
+                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip, kWallPanels, kCurtain}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
     };
