@@ -27,8 +27,10 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1},
                    .items = {kNotebook},
-                   .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hisEmptyBox"}, .kakera = true},
+                   .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard,
+                              kStool}},
+        .epilogue =
+            {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako", "mc_hisEmptyBox"}, .kakera = true},
     };
   }
 
@@ -44,7 +46,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kHook = 9,
     kShelf = 10,
     kWallPanels = 11,
-    kNameCard = 12
+    kNameCard = 12,
+    kStool = 13
   };
 
   void checkAllSetMC() override {
@@ -62,6 +65,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
     // The pair's talks start with her, so a tap on him gets his own word at the foot.
     tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !toasted);
     tovra::setVisible(asideHitAreas[kHimAfterToast], inPuzzle() && toasted);
+    // The stool has its note once the notebook is off it.
+    tovra::setVisible(asideHitAreas[kStool], inPuzzle() && !clip("mc_techo").visible());
     const bool open = pro().openedHako[kHerBox];
     hakoMC.clip("mc_shut").setVisible(!open);
     hakoMC.clip("mc_opened").setVisible(open);
