@@ -81,6 +81,8 @@ class STAGE_PEACE : public STAGE_BASE {
       lamp->setVisible(stageLight.visible());
     for (rt::Clip* lamp : {&clip("mc_lowerLamp"), &darkObj.clip("mc_lowerGlow")})
       lamp->setVisible(deskLight.visible());
+    clip("mc_stageGlow").setVisible(stageLight.visible());
+    clip("mc_deskGlow").setVisible(deskLight.visible());
     showSeal();
     showBoxes();
     // Each shadow has a word while its light throws it.
