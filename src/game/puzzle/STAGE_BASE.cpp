@@ -124,6 +124,7 @@ void STAGE_BASE::liftAsides(rt::Clip& layer) {
   slotDrop_ = layer.findClip("mc_slotDrop");
   tovra::setVisible(refusal_, false);
   tovra::setVisible(slotDrop_, false);
+  if (refusal_) ownNoteY_ = refusal_->y();
   asides.each([this, &layer](int, rt::Clip& note) {
     rt::Container* home = note.parent();
     if (!home) return;
@@ -132,17 +133,23 @@ void STAGE_BASE::liftAsides(rt::Clip& layer) {
     lifted_.push_back({home, home->childIndex(note), holder});
     holder->addChild(note.shared_from_this());
   });
-  followAsides();
+  followAsides(false);
 }
 
-void STAGE_BASE::followAsides() {
+void STAGE_BASE::followAsides(bool underAPop) {
+  // A note at the foot of the scene would cover a pop-up's back button: over a pop-up it drops below it.
+  const double drop = underAPop ? kNoteDropUnderAPop : 0;
+  for (rt::Clip* own : {refusal_, slotDrop_}) {
+    if (own) own->setY(ownNoteY_ + drop);
+  }
   for (const LiftedAside& lifted : lifted_) {
     rt::Container& holder = *lifted.holder;
     const rt::Container& layer = *holder.parent();
     const rt::Point origin = layer.globalToLocal(lifted.home->localToGlobal({0, 0}));
     const rt::Point unitX = layer.globalToLocal(lifted.home->localToGlobal({1, 0}));
     const rt::Point unitY = layer.globalToLocal(lifted.home->localToGlobal({0, 1}));
-    holder.setPosition(origin);
+    const bool atTheFoot = holder.children().front()->y() > kFootOfTheScene;
+    holder.setPosition({origin.x, origin.y + (atTheFoot ? drop : 0)});
     holder.setScaleX(std::hypot(unitX.x - origin.x, unitX.y - origin.y));
     holder.setScaleY(std::hypot(unitY.x - origin.x, unitY.y - origin.y));
     holder.setVisible(lifted.home->onShow());

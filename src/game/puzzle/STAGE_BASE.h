@@ -33,10 +33,10 @@ class STAGE_BASE : public rt::Clip {
   void asideHide();
   /// Lifts the notes into `layer`, which lies over the close-ups and item cards, so that a note raised while
   /// one is open is not under its shade. `followAsides` keeps them where the scene is, and hidden while it
-  /// is; `remove` gives them back. The layer's own notes `mc_refusedDrop` and `mc_slotDrop` are the scene's
-  /// too (`refuseDrop`, `slotDrop`).
+  /// is; under a pop-up, a note at the foot drops below the pop-up's back button. `remove` gives them back.
+  /// The layer's own notes `mc_refusedDrop` and `mc_slotDrop` are the scene's too (`refuseDrop`, `slotDrop`).
   void liftAsides(rt::Clip& layer);
-  void followAsides();
+  void followAsides(bool underAPop);
   /// The scene did not take the item. The stage may say where it goes (`missedDrop`); if it has nothing to
   /// say and the item was held out to a person, the note `mc_refusedDrop` says that it is not taken.
   void refuseDrop(int itemNo, const rt::DisplayObject& obj);
@@ -209,6 +209,10 @@ class STAGE_BASE : public rt::Clip {
   std::vector<LiftedAside> lifted_;
   rt::Clip* refusal_ = nullptr;
   rt::Clip* slotDrop_ = nullptr;
+  double ownNoteY_ = 0;  ///< where the layer's own notes stand over the scene
+  /// A note below this line of the scene is at its foot; over a pop-up it drops by the distance, clear of the
+  /// pop-up's back button and still above the tabs.
+  static constexpr double kFootOfTheScene = 700, kNoteDropUnderAPop = 106;
   int asidesShown_ = 0;  ///< counts every note shown, so that an answer to a drop can be told
   /// A refused drop on a person waits this many steps for the stage's own answer, which a stage may give
   /// from a latch in its next step.

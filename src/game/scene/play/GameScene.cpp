@@ -175,7 +175,7 @@ void GameScene::play_loop() {
 
   uiLoop();
   popLoop();
-  if (screen_.stage) stage().followAsides();
+  if (screen_.stage) stage().followAsides(pops_.openList().totalPopNum() > 0);
   if (afterStartFlag_ && screen_.after.aftrerFadeCheck()) {
     afterStartFlag_ = false;
     scenario3Preparation();
