@@ -111,11 +111,12 @@ class STAGE_HAND : public STAGE_BASE {
   };
   static constexpr int kPairOnTheFortune = 3;  ///< the pair's talk once the fortune is out
   static constexpr int kPairOnTheReading = 4;  ///< and once it has been read
+  static constexpr int kBoyOnTheFortune = 2, kBoyOnTheResult = 3;
 
   static bool awoken() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 
   /// The boy's first talk repeats until she has the fortune. His second, which holds it out for her finger,
-  /// repeats until the result shows.
+  /// is the one from then on until the result shows, and his third after it.
   int gateTalk(Character client, int talk) override {
     const bool fortuneOut = pro().notifyStageGetItem == kFortune;
     // The pair tell how the sparrows are fed until the fortune is out, then ask what it says, and once it is
@@ -123,7 +124,7 @@ class STAGE_HAND : public STAGE_BASE {
     if (client == Client2 && pro().HAND_URANAI_FLG) return kPairOnTheReading;
     if (client == Client2) return fortuneOut ? kPairOnTheFortune : std::min(talk, kPairOnTheFortune - 1);
     if (!fortuneOut) return 1;
-    return pro().HAND_URANAI_FLG ? talk : std::min(talk, 2);
+    return pro().HAND_URANAI_FLG ? kBoyOnTheResult : kBoyOnTheFortune;
   }
 
   rt::Clip& awake = clip("mc_machineAwake");
