@@ -184,8 +184,19 @@ class KAKUDAI_FRIEND_2 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
+  /// The board takes nothing: the ball, or the fortune, let go on it close up gets the room's word.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (dropsAllowed() && droppedOnOrUnder(this, obj)) {
+      if (itemNo == kBall) notifyParentAsideFlg = kBoardNoteOnTheBall;
+      if (itemNo == kFortune) notifyParentAsideFlg = kBoardNoteOnTheFortune;
+    }
+    return false;
+  }
+
  private:
   static constexpr int TAP_BOARD = 2, kHowToRead = 5;  ///< a key of its own, and a host talk
+  /// The scene's notes for the ball and the fortune let go on the board.
+  static constexpr int kBoardNoteOnTheBall = 2, kBoardNoteOnTheFortune = 5;
 };
 RT_CLIP_CLASS(KAKUDAI_FRIEND_2);
 
