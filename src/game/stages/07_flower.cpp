@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <utility>
 
 #include "game/puzzle/LockFace.h"
@@ -224,18 +225,24 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     for (const char* name : {"mc_leftButton", "mc_rightButton"})
       addButton(clip(name), kButtonShrink, "SE_HANDLE");
     onTap(clip("mc_handleHitArea"), [this] { handleTapped_ = true; });
-    busyAreas_.each([this](int way, rt::Clip& area) { onTap(area, [this, way] { refused_ = way; }); });
+    busyAreas_.each([this](int way, rt::Clip& area) { onTap(area, [this, way] { waiting_ = way; }); });
   }
 
   bool play_loop() override {
-    // A press while it turns is not taken: the button clicks back, and its word asks to wait. It is answered
-    // before the turn steps on, which may end it in this very frame.
-    if (const int way = std::exchange(refused_, 0); way && showingPress()) {
-      playSE("SE_KATI_MODOSU");
-      words_.setVisible(way, false);
+    // A press while it turns waits its turn, up to a whole sequence: the handle takes it as soon as the turn
+    // before it is over, and its word says that it waits. It is heard before the turn steps on, which may end
+    // it in this very frame.
+    if (const int way = std::exchange(waiting_, 0); way && showingPress() && queued_.size() < kQueued) {
+      playSE("SE_BUTTON");
+      queued_.push_back(way);
       waits_.setVisible(way, true);
+      words_.setVisible(way, false);
     }
     if (showingPress()) turn();
+    if (!showingPress() && !queued_.empty()) {
+      onButton(queued_.front());
+      queued_.pop_front();
+    }
     // The wheel itself is not turned by hand; at rest, a tap on it says what turns it.
     if (std::exchange(handleTapped_, false) && !showingPress() && !solved_)
       notifyParentTalkFlg = kTurnedByButtons;
@@ -255,7 +262,14 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     turn();
   }
 
+  /// A wrong sequence starts afresh, without the presses that waited.
+  void onWrong() override {
+    queued_.clear();
+    PressSequence::onWrong();
+  }
+
   void onSolved() override {
+    queued_.clear();
     solved_ = true;
     takeTurns(false);
     notifyParentTalkFlg = kPumpStopped;
@@ -282,8 +296,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     handle_.setRotation(restingAngle_ + angle_ * (kFullTurn + kSpoke) / kFullTurn);
   }
 
-  /// The buttons and their words fade while they take no press, so that a press during a turn is seen to be
-  /// refused.
+  /// The buttons and their words fade while the handle turns; a press then waits, and its word says so.
   void takeTurns(bool taking) {
     setButtonsEnabled(taking);
     for (int number = 1; number <= buttonCount(); ++number)
@@ -298,9 +311,11 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   const OptionalClips busyAreas_{this, "mc_busy#HitArea"};  ///< over the buttons while it turns
   const OptionalClips waits_{this, "mc_buttonWait#"};       ///< in place of a refused button's word
   int rotaNum = 0;                                          ///< degrees a step, or 0 at rest
-  int angle_ = 0;         ///< counted here, as a clip's rotation reads back within half a turn
-  int restingAngle_ = 0;  ///< where the spokes were left
-  int refused_ = 0;       ///< the way of a press made while it turns
+  int angle_ = 0;           ///< counted here, as a clip's rotation reads back within half a turn
+  int restingAngle_ = 0;    ///< where the spokes were left
+  int waiting_ = 0;         ///< the way of a press made while it turns
+  std::deque<int> queued_;  ///< the presses that wait for the turn before them
+  static constexpr std::size_t kQueued = 4;
   bool handleTapped_ = false, solved_ = false;
 };
 RT_CLIP_CLASS(KAKUDAI_FLOWER_3);
