@@ -12,8 +12,8 @@ using HandTest = GameTest;
 TEST_F(HandTest, AClickWithinOneFrameLeavesNoFingerOnTheHeart) {
   launch();
   play("puzzle 36");
-  game().pro->notifyStageGetItem = 2;  // she has the fortune
-  play("tap mc_client1HitArea\n talk talk_1_1\n tap mc_client1HitArea\n talk talk_1_2");
+  game().pro->notifyStageGetItem = 2;  // she has the fortune: the boy holds it out for her finger at once
+  play("tap mc_client1HitArea\n talk talk_1_2");
 
   rt::app().stage().press(driver().aimAt(drive::Target("mc_yubiHitArea")));
   rt::app().stage().release();
