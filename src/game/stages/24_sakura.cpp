@@ -214,7 +214,8 @@ class KAKUDAI_SAKURA_3 : public FindView {
       }
       if (itemNo == ITEM_SAKURA && droppedOn(this, obj)) notifyParentTalkFlg = kPetalsInTheCup;
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
-      if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOnOrUnder(vessel, obj)) onItemGet(ITEM_CUP);
+      if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOnOrUnder(vessel, obj))
+        onItemGet(ITEM_CUP);
       return false;
     }
     swipeItemHitAreaHide(itemNo);

@@ -8,7 +8,7 @@
 namespace tovra {
 namespace {
 
-constexpr int kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
+constexpr int kStarBook = 1, kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
 constexpr int kLetterRead = 2;  ///< of the box's state: the letter in it has been opened
 enum Aside { kBed = 1, kWindow = 2, kDrawer = 3, kSprig = 4 };
 
@@ -220,9 +220,14 @@ class KAKUDAI_KEY06_4 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
-  /// The pin goes into the hole nearest to its point, as the dragged picture shows it.
+  /// The pin goes into the hole nearest to its point, as the dragged picture shows it. The book let go on
+  /// the chart is answered as a tap on its holes is: they are there for a pin.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
+    if (!KAKUDAI_BASE::isHitTestItem(itemNo, obj)) {
+      if (itemNo == kStarBook && dropsAllowed() && droppedOnOrUnder(this, obj))
+        notifyParentTalkFlg = kHolesTalk;
+      return false;
+    }
     const rt::Point at =
         globalToLocal({obj.x() + obj.width() / 2 + kTip.x, obj.y() + obj.height() / 2 + kTip.y});
     const auto distance = [at](const rt::Clip* each) {
