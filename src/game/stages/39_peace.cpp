@@ -83,6 +83,8 @@ class STAGE_PEACE : public STAGE_BASE {
       lamp->setVisible(deskLight.visible());
     clip("mc_stageGlow").setVisible(stageLight.visible());
     clip("mc_deskGlow").setVisible(deskLight.visible());
+    clip("mc_stageOff").setVisible(!stageLight.visible());
+    clip("mc_deskOff").setVisible(!deskLight.visible());
     showSeal();
     showBoxes();
     // Each shadow has a word while its light throws it.
