@@ -7,8 +7,8 @@
 namespace tovra {
 namespace {
 
-/// The scene's notes: on the crossing, on the waiting train, and on the heroine.
-enum Aside { kCrossing = 1, kTrain = 2, kHer = 3, kRoadside = 4 };
+/// The scene's notes: on the crossing, on the waiting train, on the heroine, by the road and on the clock.
+enum Aside { kCrossing = 1, kTrain = 2, kHer = 3, kRoadside = 4, kClock = 5 };
 
 class STAGE_NEKO02 : public STAGE_BASE {
  public:
@@ -22,7 +22,7 @@ class STAGE_NEKO02 : public STAGE_BASE {
                    .props = {"mc_train", "mc_hako"},
                    .talks = {Client1, Client2},
                    .zooms = {1},
-                   .asides = {kCrossing, kTrain, kHer, kRoadside}},
+                   .asides = {kCrossing, kTrain, kHer, kRoadside, kClock}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3},
     };
   }
