@@ -148,6 +148,10 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
     emptyClip(kakudaiStainMC);
     kakudaiStainMC.addChild(std::make_shared<rt::Bitmap>(stain));
     onTap(kakudaiStainMC, [this] { tapped = true; });
+    onTap(clip("mc_sparrowHitArea"), [this] {
+      playSE("SE_SUZUME");
+      notifyParentAsideFlg = kSparrow;
+    });
   }
 
   bool play_loop() override {
@@ -218,6 +222,8 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
   rt::Clip& kakudaiStainMC = clip("mc_stain");
   const std::shared_ptr<rt::BitmapData> stain = gameBmp("BMP_STAIN")->toPixels();
   const std::shared_ptr<const rt::BitmapData> yubiBmd = gameBmp("BMP_YUBI")->toPixels();
+  static constexpr int kSparrow = 11;  ///< the scene's note on the bird on the ridge
+
   rt::Point oldDrawPoint;
   bool tapped = false;
   bool wiped = false;          ///< the stroke under way has rubbed the panel

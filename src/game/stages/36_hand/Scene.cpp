@@ -220,7 +220,10 @@ class ITEM_HAND_2 : public ITEM_BASE {
   /// The inside shows the result as soon as there is one, also if it was left spread out before.
   void play_loop() override {
     if (std::exchange(heartTapped, false)) notifyParentTalkFlg = kNotHere;
-    if (std::exchange(tapped, false)) spread(omote.visible());
+    if (std::exchange(tapped, false)) {
+      playSE(omote.visible() ? "SE_PAGE_OPEN" : "SE_PAGE_CLOSE");
+      spread(omote.visible());
+    }
     itemMC->clip("mc_ao").setVisible(naka.visible() && pro().HAND_URANAI_FLG);
     // Until it is warm, the heart is warmed in its close-up only; here it says so.
     heart.setVisible(naka.visible() && !pro().HAND_URANAI_FLG);
