@@ -47,7 +47,8 @@ enum Aside {
   kCrossing = 12,
   kDrainEmpty = 13,
   kNameBoard = 14,
-  kSheetOnThePoster = 15
+  kSheetOnThePoster = 15,
+  kPosterPicture = 16
 };
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
@@ -244,10 +245,12 @@ class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
  public:
   explicit KAKUDAI_SKY_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
     onTap(sheetArea_, [this] { notifyParentAsideFlg = kSheetOnThePoster; });
+    onTap(pictureArea_, [this] { notifyParentAsideFlg = kPosterPicture; });
   }
 
   bool play_loop() override {
     sheetArea_.setVisible(clip("mc_sheet").visible());
+    pictureArea_.setVisible(!clip("mc_sheet").visible());
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -259,7 +262,8 @@ class KAKUDAI_SKY_2 : public KAKUDAI_BASE {
   }
 
  private:
-  rt::Clip& sheetArea_ = clip("mc_sheetHitArea");  ///< the sheet laid on the poster
+  rt::Clip& sheetArea_ = clip("mc_sheetHitArea");      ///< the sheet laid on the poster
+  rt::Clip& pictureArea_ = clip("mc_pictureHitArea");  ///< the bare poster's picture
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_2);
 
