@@ -136,8 +136,10 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
     if (medicineTaken()) tile(1).hide();
     if (buttonState != anserVec) {
       if (place > 0) pick(place);
-    } else if (endDerayCnt <= END_DERAY && ++endDerayCnt > END_DERAY) {
-      notifyParentTalkFlg = kInOrder;
+    } else {
+      // Once in order the medicines stay put, and a tap on one is told so.
+      if (place > 0 && endDerayCnt > END_DERAY) notifyParentAsideFlg = kOrderKept;
+      if (endDerayCnt <= END_DERAY && ++endDerayCnt > END_DERAY) notifyParentTalkFlg = kInOrder;
     }
     return InnerBox::play_loop();
   }
@@ -145,6 +147,7 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
  private:
   static constexpr int BUTTON_NUM = 4;
   static constexpr int END_DERAY = 12;
+  static constexpr int kOrderKept = 14;  ///< the note for a medicine tapped once they are in order
   using Order = std::array<int, BUTTON_NUM>;
   static constexpr Order anserVec{14, 11, 12, 13};
 
@@ -161,7 +164,6 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
     for (const int place : {first, second}) tile(place).changeNo(buttonState[place - 1]);
     marks.setVisible(first, false);
     playSE("SE_DRAG_SHAKE");
-    for (auto* piece : tiles) piece->setInputEnabled(buttonState != anserVec);
   }
 
   const std::vector<PictureTile*> tiles = numberedChildren<PictureTile>(*this, "mc_button#", BUTTON_NUM);
