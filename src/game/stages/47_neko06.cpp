@@ -35,7 +35,7 @@ class STAGE_NEKO06 : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client1, Client2},
                    .zooms = {1},
-                   .asides = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                   .asides = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
         .epilogue = underRift(3, 3),
         .scenario4 = underRift(3, 3),  // she goes on
         .scenario5 = underRift(4, 4),  // she lets go of both
