@@ -122,6 +122,16 @@ void expectText(Driver&, const Arguments& arguments) {
   throw Failure("the texts are: " + joined(shown, " | "));
 }
 
+void expectApart(Driver&, const Arguments& arguments) {
+  const auto boundsOf = [](const std::string& name) {
+    const auto found = Target(name).find();
+    if (found.empty()) throw Failure(name + " is not shown");
+    return found.back()->globalBounds();
+  };
+  if (!boundsOf(arguments[0]).touches(boundsOf(arguments[1]))) return;
+  throw Failure(arguments[0] + " overlaps " + arguments[1]);
+}
+
 void expectSound(Driver& driver, const Arguments& arguments) {
   const Claim claim(arguments[0]);
   auto& started = driver.simulation().startedSounds();
@@ -139,6 +149,7 @@ const Word kWords[] = {
     {"expect", "[!]TARGET", expect},
     {"expect-text", "[!]TEXT [TARGET]", expectText},
     {"expect-sound", "[!]NAME", expectSound},
+    {"expect-apart", "TARGET TARGET", expectApart},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/puzzle/STAGE_BASE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -148,8 +149,9 @@ void STAGE_BASE::followAsides(bool underAPop) {
     const rt::Point origin = layer.globalToLocal(lifted.home->localToGlobal({0, 0}));
     const rt::Point unitX = layer.globalToLocal(lifted.home->localToGlobal({1, 0}));
     const rt::Point unitY = layer.globalToLocal(lifted.home->localToGlobal({0, 1}));
-    const bool atTheFoot = holder.children().front()->y() > kFootOfTheScene;
-    holder.setPosition({origin.x, origin.y + (atTheFoot ? drop : 0)});
+    const double y = holder.children().front()->y();
+    const double lowered = y > kFootOfTheScene ? std::clamp(kLowestNote - y, 0.0, drop) : 0;
+    holder.setPosition({origin.x, origin.y + lowered});
     holder.setScaleX(std::hypot(unitX.x - origin.x, unitX.y - origin.y));
     holder.setScaleY(std::hypot(unitY.x - origin.x, unitY.y - origin.y));
     holder.setVisible(lifted.home->onShow());

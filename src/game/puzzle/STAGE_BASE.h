@@ -211,8 +211,9 @@ class STAGE_BASE : public rt::Clip {
   rt::Clip* slotDrop_ = nullptr;
   double ownNoteY_ = 0;  ///< where the layer's own notes stand over the scene
   /// A note below this line of the scene is at its foot; over a pop-up it drops by the distance, clear of the
-  /// pop-up's back button and still above the tabs.
-  static constexpr double kFootOfTheScene = 700, kNoteDropUnderAPop = 106;
+  /// pop-up's back button, but never below the lowest line, where it still clears the tabs. A note that a
+  /// stage already sets that low stays where it is.
+  static constexpr double kFootOfTheScene = 700, kNoteDropUnderAPop = 106, kLowestNote = 912;
   int asidesShown_ = 0;  ///< counts every note shown, so that an answer to a drop can be told
   /// A refused drop on a person waits this many steps for the stage's own answer, which a stage may give
   /// from a latch in its next step.
