@@ -253,10 +253,12 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
 RT_CLIP_CLASS(KAKUDAI_OUT_3);
 
 /// The light on its bracket. Once it is back there without its battery, the view shows it back, and it is
-/// not to be taken again.
+/// not to be taken again: a tap on it has the note that says so.
 class KAKUDAI_OUT_4 : public FindView {
  public:
-  using FindView::FindView;
+  explicit KAKUDAI_OUT_4(const rt::Layout& layout) : FindView(layout) {
+    onTap(backMC, [this] { notifyParentAsideFlg = kLightBack; });
+  }
 
   bool play_loop() override {
     backMC.setVisible(lightOnWall);
