@@ -57,7 +57,7 @@ class STAGE_PARTING : public STAGE_BASE {
                    .items = {DAN_1, DAN_2},
                    .asides = {kInTheRoom, kCalendar, kHim, kDutyRota, kClock, kSpeaker, kBoard, kMemo,
                               kTape}},
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_hako"}, .kakera = true},
     };
   }
 
@@ -126,7 +126,10 @@ class STAGE_PARTING : public STAGE_BASE {
  private:
   void mcAllHide() override {
     STAGE_BASE::mcAllHide();
-    for (rt::Clip* prop : {&tumi1, &tumi2, &mado}) prop->hide();
+    mado.hide();
+    // The boxes stay stacked where they were put, into the farewell.
+    tumi1.setVisible(pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MID);
+    tumi2.setVisible(pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MAX);
   }
 
   void onItemGet(int itemNo) override {
