@@ -40,12 +40,14 @@ class STAGE_MATURI : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
-  /// The key put on the gallery brings the gallery close, where its box takes the key. Held out to the pair,
-  /// it has the boy point to the gallery.
+  /// The key put on the gallery brings the gallery close, where its box takes the key (once it is down, a
+  /// note says so; before, the keeper greets the player). Held out to the pair, it has the boy point to the
+  /// gallery.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo == kKey && inPuzzle()) {
       if (droppedOn(kakudaiHitAreas[kGallery], obj)) {
         notifyParentKakudaiDisp = kGallery;
+        if (pro().MATURI_PRIZE_FALLEN) aside(kKeyToTheBox);
       } else if (std::ranges::any_of(std::initializer_list{kGirl, kGirlBothWon, kBoy},
                                      [&](int no) { return droppedOnOrUnder(asideHitAreas[no], obj); })) {
         aside(kKeyOnThePair);
@@ -83,7 +85,8 @@ class STAGE_MATURI : public STAGE_BASE {
     kStoolByTheFish = 7,
     kLanterns = 11,
     kPlaque = 12,
-    kShrine = 16
+    kShrine = 16,
+    kKeyToTheBox = 17
   };
   static constexpr int kOnTheFish = 2, kOnTheSong = 3, kBothWon = 4;
 
