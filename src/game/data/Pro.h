@@ -246,6 +246,7 @@ class Pro {
 
   // 48 KEY07
   int KEY07_DRAWER = 0;  ///< the box's drawer: 0 in, 1 out with the letter, 2 out and empty
+  std::array<int, 5> KEY07_CODE{1, 1, 1, 1, 1};  ///< the pictures that the lock's wheels show
 
  private:
   Main& main_;

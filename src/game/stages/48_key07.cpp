@@ -1,5 +1,6 @@
 // Stage 48, the hill. Her reply is all scolding, but the heads of its five lines spell what she means, and
 // the cipher on its back turns that into the pictures of the lock.
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -13,6 +14,9 @@ constexpr int kLetter = 1;
 enum LetterTalk { kNotAKey = 2, kKeepIt = 3 };
 /// The scene's note for the lid of the locked box.
 constexpr int kLidLocked = 6;
+
+/// The lock's wheels, as they were left, on the box seen whole.
+LockFace wheelFace(const rt::Clip& lock) { return {lock, "BMP_KEY07_STR_#", {1, 1, 1, 1, 1}}; }
 
 /// A picture of the drawer pulled out, as `Pro::KEY07_DRAWER` tells it: hidden while it is in, and with the
 /// letter in it until that is taken.
@@ -45,11 +49,13 @@ class STAGE_KEY07 : public STAGE_BASE {
     hako_.clip("mc_open").setVisible(open);
     showDrawer(hako_.clip("mc_close").clip("mc_hikidasi"));
     showDrawer(hako_.clip("mc_open").clip("mc_drawerOut"));
+    wheelFace_.show(pro().KEY07_CODE);
     return STAGE_BASE::play_loop();
   }
 
   void remove() override {
     pro().KEY07_DRAWER = kDrawerIn;
+    pro().KEY07_CODE = {1, 1, 1, 1, 1};
     STAGE_BASE::remove();
   }
 
@@ -70,6 +76,7 @@ class STAGE_KEY07 : public STAGE_BASE {
   enum Aside { kHer = 1, kToHim = 2, kToHer = 3, kForReading = 4, kLanterns = 5 };
 
   rt::Clip& hako_ = clip("mc_hako");
+  LockFace wheelFace_ = wheelFace(hako_.clip("mc_close"));
 };
 RT_CLIP_CLASS(STAGE_KEY07);
 
@@ -85,6 +92,7 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   bool play_loop() override {
     if (std::exchange(buttonFlg, 0) == TAP_HIKIDASI) slideDrawer(!drawer_.visible());
     lidArea_.setVisible(closeMC->visible());  // it keeps no tap from the fragment once the lid is up
+    wheelFace_.show(pro().KEY07_CODE);
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -133,6 +141,7 @@ class KAKUDAI_KEY07_1 : public KAKUDAI_BASE {
   rt::Clip& drawer_ = closeMC->clip("mc_hikidasi");
   rt::Clip& lidArea_ = clip("mc_lidHitArea");
   rt::Clip& letter_ = drawer_.clip("mc_letter");
+  LockFace wheelFace_ = wheelFace(closeMC->clip("mc_lockUnset"));
 };
 RT_CLIP_CLASS(KAKUDAI_KEY07_1);
 
@@ -144,7 +153,8 @@ class KAKUDAI_KEY07_2 : public DialLock {
       : DialLock(layout, {.dials = "mc_button#",
                           .answer = {1, 7, 5, 4, 2},
                           .guard = Guard::AfterStep,
-                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"}}) {
+                          .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"},
+                          .shows = pro().KEY07_CODE}) {
     onTap(clip("mc_cardArea"), [this] { notifyParentTalkFlg = kCardTalk; });
   }
 
