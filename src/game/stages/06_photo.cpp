@@ -88,6 +88,24 @@ class STAGE_PHOTO : public STAGE_BASE {
 };
 RT_CLIP_CLASS(STAGE_PHOTO);
 
+/// The bin. Once the memo is out of it, a tap on it says that it is empty.
+class KAKUDAI_PHOTO_1 : public FindView {
+ public:
+  explicit KAKUDAI_PHOTO_1(const rt::Layout& layout) : FindView(layout) {
+    onTap(binArea_, [this] { notifyParentAsideFlg = kBinEmpty; });
+  }
+
+  bool play_loop() override {
+    binArea_.setVisible(!clip("mc_item1GetArea").visible());
+    return FindView::play_loop();
+  }
+
+ private:
+  static constexpr int kBinEmpty = 15;
+  rt::Clip& binArea_ = clip("mc_binHitArea");
+};
+RT_CLIP_CLASS(KAKUDAI_PHOTO_1);
+
 /// A view of the box or its lock, which the memo, let go on it, does not go into: she says how it is read.
 template <class View>
 using RefusesMemo = SaysWhereItGoes<View, kMemo, 1>;
