@@ -23,7 +23,7 @@ enum HostTalk {
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4, kClock = 5,
-              kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9;
+              kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9, kPoem = 10, kMisted = 11, kClearGlass = 12;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
@@ -236,6 +236,7 @@ class KAKUDAI_PARTING_2 : public KAKUDAI_BASE {
     KAKUDAI_BASE::checkPrearrangedItems();
     onTap(clip("mc_min"), [this] { tap = TAP_MIN; });
     onTap(clip("mc_mid"), [this] { tap = TAP_MID; });
+    onTap(clip("mc_max"), [this] { notifyParentAsideFlg = kPoem; });
   }
 
   void dispReset() override {
@@ -382,10 +383,13 @@ class KAKUDAI_PARTING_5 : public DialLock {
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_5);
 
-/// The window, clear or misted.
+/// The window, clear or misted; a tap on the glass has a note of either.
 class KAKUDAI_PARTING_6 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  explicit KAKUDAI_PARTING_6(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onTap(*closeMC, [this] { notifyParentAsideFlg = kClearGlass; });
+    onTap(*openMC, [this] { notifyParentAsideFlg = kMisted; });
+  }
 
   void dispReset() override {
     KAKUDAI_BASE::dispReset();
