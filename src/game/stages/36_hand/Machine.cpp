@@ -18,9 +18,15 @@ bool powered() { return pro().HAND_STAT == Pro::HAND_STAT_LIGHT; }
 /// The whole machine.
 class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  /// The hearts beside the buttons are only painted on, and the picture behind the doors is the sparrows':
+  /// each has a note.
+  explicit KAKUDAI_HAND_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
+    onTap(clip("mc_heartsHitArea"), [this] { notifyParentAsideFlg = kHearts; });
+    onTap(treeArea, [this] { notifyParentAsideFlg = kTree; });
+  }
 
   bool play_loop() override {
+    treeArea.setVisible(openMC->visible());
     cleanPanel.setVisible(powered());
     // Brought here by the cloth, the machine passes it on to its roof.
     if (clothHeading == ClothHeading::ToTheMachine) toTheRoof();
@@ -43,6 +49,7 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
 
  private:
   static constexpr int kRoof = 3;
+  static constexpr int kHearts = 12, kTree = 13;  ///< the scene's notes
 
   void toTheRoof() {
     clothHeading = powered() ? ClothHeading::Nowhere : ClothHeading::ToTheRoof;
@@ -52,6 +59,7 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
   void startOpenSe() override { playSE("SE_SUZUME"); }
 
   rt::Clip& cleanPanel = clip("mc_cleanPanel");
+  rt::Clip& treeArea = clip("mc_treeHitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_HAND_1);
 
