@@ -29,7 +29,8 @@ enum Aside {
   kPlaque = 9,
   kRopes = 10,
   kLilies = 11,
-  kShrineDoors = 12
+  kShrineDoors = 12,
+  kPuddles = 13
 };
 
 constexpr int kSide = 5;
@@ -88,7 +89,7 @@ class STAGE_NEKO04 : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1},
                    .asides = {kHerself, kTheGirl, kTheCat, kHerselfAfterMama, kTheBell, kOfferingBox,
-                              kLantern, kPlaque, kRopes, kLilies, kShrineDoors}},
+                              kLantern, kPlaque, kRopes, kLilies, kShrineDoors, kPuddles}},
         .epilogue = {.host = 2, .client2 = 3},
     };
   }
