@@ -13,7 +13,8 @@ namespace tovra {
 namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
-constexpr int kBrokenTelescope = 1, kPatternTalk = 2, kLookingUp = 1, kFlask = 2, kMat = 3, kTree = 4;
+constexpr int kBrokenTelescope = 1, kPatternTalk = 2, kLookingUp = 1, kFlask = 2, kMat = 3, kTree = 4,
+              kFlowers = 5;
 
 /// Where the box's dials were left, shapes then counts; the box is drawn with them wherever it is seen.
 constexpr std::array<int, 6> kDialsAtStart{1, 1, 1, 1, 1, 1};
@@ -45,7 +46,7 @@ class STAGE_KEY05 : public STAGE_BASE {
                    .props = {"mc_hako", "mc_seeker", "mc_telescopeHitArea"},
                    .talks = {Client1},
                    .zooms = {2},
-                   .asides = {kLookingUp, kFlask, kMat, kTree}},
+                   .asides = {kLookingUp, kFlask, kMat, kTree, kFlowers}},
         .epilogue = {.host = 2, .client1 = 2},
     };
   }
