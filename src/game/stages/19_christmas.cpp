@@ -35,7 +35,7 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
                    .props = props,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk}},
+                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk, kGarland}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_tree"}, .kakera = true},
     };
   }
@@ -50,7 +50,15 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kHer = 1, kBlackboard = 2, kNoticeBoard = 3, kMotto = 4, kSpeaker = 5, kChalk = 7 };
+  enum Aside {
+    kHer = 1,
+    kBlackboard = 2,
+    kNoticeBoard = 3,
+    kMotto = 4,
+    kSpeaker = 5,
+    kChalk = 7,
+    kGarland = 9
+  };
 
   rt::Clip& hako_ = clip("mc_hako");
 };
