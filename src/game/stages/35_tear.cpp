@@ -25,6 +25,7 @@ enum Aside {
   kLadderSpot = 12,  ///< the ladder let go anywhere but under the glowing chime
   kShopFront = 13,
   kDrain = 14,
+  kHerWithLongLadder = 15,
 };
 
 class KAKUDAI_TEAR_2;
@@ -123,7 +124,9 @@ class STAGE_TEAR : public STAGE_BASE {
     const bool found = pro().TEAR_SHED_STAT == Pro::TEAR_SHED_EMPTY;
     const bool here = inPuzzle();
     tovra::setVisible(asideHitAreas[kHer], here && !found);
-    tovra::setVisible(asideHitAreas[kHerWithLadder], here && found && !ladderStands());
+    const bool unfolded = pro().TEAR_HASIGO_STAT == Pro::TEAR_STAT_HASIGO_LONG;
+    tovra::setVisible(asideHitAreas[kHerWithLadder], here && found && !unfolded && !ladderStands());
+    tovra::setVisible(asideHitAreas[kHerWithLongLadder], here && found && unfolded && !ladderStands());
     tovra::setVisible(asideHitAreas[kHerAtTheLadder], here && ladderStands());
   }
 
