@@ -134,6 +134,9 @@ class Pro {
   /// Where the board's pieces stand, each as row * 10 + column; 0 until the board is laid out.
   std::array<int, 3> NEKO02_PIECES{};
 
+  // 29 MEDICINE
+  std::array<int, 3> MEDICINE_CODE{1, 1, 1};  ///< the tablets that the lock's dials show
+
   // 30 KEY03
   std::bitset<21> KEY03_FOUND;  ///< the cards, by number, that the game of pairs has found
 

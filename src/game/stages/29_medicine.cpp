@@ -2,6 +2,7 @@
 // Once she has had the first of them, his box can be looked into. It has no lock.
 #include <algorithm>
 
+#include "game/puzzle/LockFace.h"
 #include "game/puzzle/PictureTile.h"
 #include "game/puzzle/Stage.h"
 
@@ -13,6 +14,8 @@ enum HostTalk { kBoxOpened = 1, kInOrder = 2, kNotebookOpened = 3, kHisBoxShut =
 constexpr int kHerBox = 1;  ///< its zoom view
 
 bool medicineTaken() { return pro().notifyStageGetItem == kMedicine; }
+/// Her box's lock, seen on the box, with the tablets that its dials were left at.
+LockFace tabletFace(const rt::Clip& lock) { return {lock, "BMP_MEDICINESTR_#", {1, 1, 1}}; }
 
 class STAGE_MEDICINE : public STAGE_BASE {
  public:
@@ -70,7 +73,13 @@ class STAGE_MEDICINE : public STAGE_BASE {
     const bool open = pro().openedHako[kHerBox];
     hakoMC.clip("mc_shut").setVisible(!open);
     hakoMC.clip("mc_opened").setVisible(open);
+    lockFace_.show(pro().MEDICINE_CODE);
     return STAGE_BASE::play_loop();
+  }
+
+  void remove() override {
+    pro().MEDICINE_CODE = {1, 1, 1};
+    STAGE_BASE::remove();
   }
 
   /// The powder, brought to the pair, is the toast that the next word to them would start.
@@ -98,6 +107,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
   }
 
   rt::Clip& hakoMC = clip("mc_hako");
+  LockFace lockFace_ = tabletFace(hakoMC.clip("mc_shut"));
   bool powderGiven = false;   ///< the powder was dropped on the pair, and the toast is due
   bool toasted = false;       ///< the toast has been drunk
   bool hisBoxTapped = false;  ///< his box, before its zoom area is there
@@ -132,6 +142,7 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
   }
 
   bool play_loop() override {
+    lockFace_.show(pro().MEDICINE_CODE);
     const int place = std::exchange(buttonFlg, 0);
     if (medicineTaken()) tile(1).hide();
     if (buttonState != anserVec) {
@@ -169,6 +180,7 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
   const std::vector<PictureTile*> tiles = numberedChildren<PictureTile>(*this, "mc_button#", BUTTON_NUM);
   const OptionalClips marks{this, "mc_gray#"};
   Order buttonState{11, 12, 13, 14};
+  LockFace lockFace_ = tabletFace(closeMC->clip("mc_lockUnset"));
   int firstNum = 0;     ///< the place that waits for its partner
   int endDerayCnt = 0;  ///< steps since the order came right
 };
@@ -183,7 +195,8 @@ class KAKUDAI_MEDICINE_2 : public DialLock {
       : DialLock(layout, {.dials = "mc_button#",
                           .answer = {3, 7, 10},
                           .buttons = {"mc_button#", kNoShrink, "SE_SWITCH_ON"},
-                          .opens = Opens::InnerBox}) {}
+                          .opens = Opens::InnerBox,
+                          .shows = pro().MEDICINE_CODE}) {}
 };
 RT_CLIP_CLASS(KAKUDAI_MEDICINE_2);
 
