@@ -27,7 +27,8 @@ enum Aside {
   kRedLamp = 10,
   kWindow = 11,
   kWardSign = 12,
-  kOrigami = 13
+  kOrigami = 13,
+  kExitSign = 14
 };
 
 /// The corridor has been run to its end; the scene shows the far end from then on.
@@ -46,7 +47,7 @@ class STAGE_GHOST : public STAGE_BASE {
                    .client2 = 1,
                    .talks = {Client1, Client2},
                    .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard, kClock, kWheelchair, kDesk,
-                              kRedLamp, kWindow, kWardSign, kOrigami}},
+                              kRedLamp, kWindow, kWardSign, kOrigami, kExitSign}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
@@ -56,8 +57,8 @@ class STAGE_GHOST : public STAGE_BASE {
     if (inPuzzle()) {
       farEnd.setVisible(corridorWon);
       farGhost.setVisible(!corridorWon);
-      for (const int no :
-           {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp, kWardSign, kOrigami})
+      for (const int no : {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp, kWardSign,
+                           kOrigami, kExitSign})
         asideHitAreas.setVisible(no, !corridorWon);
       for (const int no : {kBox, kHerArrived, kWindow}) asideHitAreas.setVisible(no, corridorWon);
       // At the far end, the box on the bench opens the corridor's close-up, where it stands.
