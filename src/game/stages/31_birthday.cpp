@@ -43,7 +43,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .props = laidTable,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 5, 6},
-                   .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar}},
+                   .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar, kGarland}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };
@@ -117,7 +117,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     kNotices = 7,
     kMotto = 8,
     kSpeaker = 9,
-    kCalendar = 12
+    kCalendar = 12,
+    kGarland = 13
   };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
   /// then. The host's talk on the flags' stars is passed over once the knife's case is open.
