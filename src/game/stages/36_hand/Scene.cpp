@@ -48,7 +48,7 @@ class STAGE_HAND : public STAGE_BASE {
                    .ambience = "SE_FOUNTAIN",
                    .talks = {Client1, Client2},
                    .zooms = {1, 5},
-                   .asides = {kHer, kCan, kSunflowers, kFlowerbed}},
+                   .asides = {kHer, kCan, kSunflowers, kFlowerbed, kFountain}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
@@ -107,7 +107,8 @@ class STAGE_HAND : public STAGE_BASE {
     kHoldOn = 5,
     kCan = 6,
     kSunflowers = 7,
-    kFlowerbed = 8
+    kFlowerbed = 8,
+    kFountain = 14
   };
   static constexpr int kPairOnTheFortune = 3;  ///< the pair's talk once the fortune is out
   static constexpr int kPairOnTheReading = 4;  ///< and once it has been read
