@@ -109,6 +109,7 @@ class KAKUDAI_FRIEND_1 : public KAKUDAI_BASE {
     if (tap == TAP_CLOSE) {
       standing_.hide();
       lifted_.show();
+      playSE("SE_PHOTO_RETURN");  // turned over in the hand
     }
     if (tap == TAP_OPEN && !itemFlg) {
       ++tapNum;
