@@ -147,7 +147,6 @@ class STAGE_SKY : public STAGE_BASE {
     const int toolBox = pro().SKY_TOOL_BOX;
     toolBox_.clip("mc_open").setVisible(toolBox == 1);
     toolBox_.clip("mc_close").setVisible(toolBox != 1);
-    toolBox_.clip("mc_close").clip("mc_kagi").setVisible(toolBox == 0);
     clip("mc_posterSheet").setVisible(pro().SKY_SHEET_FLG);
     starBox_.clip("mc_open").setVisible(pro().SKY_STAR_BOX);
     starBox_.clip("mc_close").setVisible(!pro().SKY_STAR_BOX);
@@ -301,9 +300,9 @@ class KAKUDAI_SKY_3 : public KAKUDAI_BASE {
     if (hakoClearedFlag) pro().SKY_TOOL_BOX = 1;
   }
 
+  /// Unlocked, it keeps its lock on the front, set as it was solved, shut or open.
   void hakoRepair() override {
     showLid(true);
-    closeMC->clip("mc_kagi").hide();
     closeMC->clip("mc_lockSet").hide();
     kakudaiHitAreaHide(kLockView);
     KAKUDAI_BASE::hakoRepair();
