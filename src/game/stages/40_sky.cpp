@@ -147,6 +147,12 @@ class STAGE_SKY : public STAGE_BASE {
     const int toolBox = pro().SKY_TOOL_BOX;
     toolBox_.clip("mc_open").setVisible(toolBox == 1);
     toolBox_.clip("mc_close").setVisible(toolBox != 1);
+    // The string lies on the lid while the box is shut, and on the ground beside it while it is open.
+    if (rt::Clip* string = findClip("mc_item4Lying")) {
+      const bool open = toolBox == 1;
+      string->setPosition(open ? rt::Point{468, 936} : rt::Point{502, 846});
+      string->setScaleY(open ? .22 : .16);
+    }
     clip("mc_posterSheet").setVisible(pro().SKY_SHEET_FLG);
     starBox_.clip("mc_open").setVisible(pro().SKY_STAR_BOX);
     starBox_.clip("mc_close").setVisible(!pro().SKY_STAR_BOX);
