@@ -64,6 +64,8 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
       checkHit(point);
       stockLineDrawing(lineColor);
       ink.lineTo(globalToLocal(point));
+    } else if (refusedStart && kind == Touch::Move) {
+      traceRefusedStroke(globalToLocal(point));
     } else if (std::exchange(drawing, false)) {
       lineAnsCheck();
     } else if (kind == Touch::Release && refusedStart) {
@@ -77,6 +79,16 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
     ink.fillCircle(dots[std::exchange(refusedStart, 0) - 1]->position(), kMarkerRadius, {lineBadColor});
     showGuide("mc_wrong");
     playSE("SE_MISS_LOW");
+  }
+
+  /// A stroke from such a dot is still followed, in the colour of a wrong try, so that the finger is seen
+  /// to be read; it joins no dots.
+  void traceRefusedStroke(rt::Point finger) {
+    const rt::Point start = dots[refusedStart - 1]->position();
+    ink.clear();
+    ink.fillCircle(start, kMarkerRadius, {lineBadColor});
+    ink.moveTo(start, {.width = lineThickness, .paint = {lineBadColor}});
+    ink.lineTo(finger);
   }
 
   bool inLine(int dot) const { return std::ranges::count(line, dot) > 0; }
