@@ -26,6 +26,7 @@ enum Aside {
   kShopFront = 13,
   kDrain = 14,
   kHerWithLongLadder = 15,
+  kBirds = 16,
 };
 
 class KAKUDAI_TEAR_2;
@@ -61,6 +62,7 @@ class STAGE_TEAR : public STAGE_BASE {
     shedOpen.clip("mc_shedLadder").setVisible(shed == Pro::TEAR_SHED_LADDER);
     shedFace.show();
     showHerAside();
+    hasigoArea.setVisible(inPuzzle() && hasigo.visible() && !ladderStands());
     return STAGE_BASE::play_loop();
   }
 
@@ -72,7 +74,7 @@ class STAGE_TEAR : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant, kShopFront, kDrain}},
+                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant, kShopFront, kDrain, kBirds}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }
@@ -80,7 +82,7 @@ class STAGE_TEAR : public STAGE_BASE {
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
     longMC.hide();
-    onKeyedTap(hasigo, TAP_HASIGO, [this] { buttonFlg = TAP_HASIGO; });
+    onKeyedTap(hasigoArea, TAP_HASIGO, [this] { buttonFlg = TAP_HASIGO; });
     onKeyedTap(*shineHintAreas[1], TAP_SHINE, [this] { buttonFlg = TAP_SHINE; });
     // The glowing chime itself answers as its sparkle does.
     onKeyedTap(clip("mc_chimeHitArea"), TAP_SHINE, [this] { buttonFlg = TAP_SHINE; });
@@ -160,6 +162,7 @@ class STAGE_TEAR : public STAGE_BASE {
   }
 
   rt::Clip& hasigo = clip("mc_hasigo");
+  rt::Clip& hasigoArea = clip("mc_hasigoHitArea");  ///< over the shop's own areas, for the ladder before them
   rt::Clip& longMC = hasigo.clip("mc_long");
   rt::Clip& shedOpen = clip("mc_shedOpen");
   ShedFace shedFace{clip("mc_shedFace")};
