@@ -70,7 +70,8 @@ void STAGE_BASE::checkAllSetMC() {
   if (darkMask_) darkMask_->setChildInputEnabled(false);
   if (darkMask_) Tutility::hideAndRewind(*darkMask_);
   asides.setAllVisible(false);
-  // A note lies over the scene's tap areas; a tap on it puts it away, and goes no further.
+  // A note lies over the scene's tap areas. Over a pop-up a tap on it puts it away and goes no further; over
+  // the room the scene puts it away before the press finds its target.
   asides.each([this](int, rt::Clip& note) {
     if (note.parent()) note.parent()->bringToFront(note);
     onTap(note, [this] { asideHide(); });

@@ -61,6 +61,7 @@ void Stage::press(Point point) {
   release();
   pointer_ = point;
   pressed_ = true;
+  pressing.emit();
   DisplayObject& target = targetAt(point);
   pressTarget_ = &target;
   if (auto* field = static_cast<TextField*>(focus_.get())) field->setCaretShown(false);

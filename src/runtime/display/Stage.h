@@ -45,6 +45,8 @@ class Stage : public Container {
   DisplayObject& targetAt(Point point);
   /// The finger went off the screen.
   Signal<> pointerLeft;
+  /// A press is about to find its target: what a listener hides here is not pressed.
+  Signal<> pressing;
 
   /// The editable field that was last pressed, if it is still on show.
   TextField* focus() const;

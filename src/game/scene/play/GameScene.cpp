@@ -22,6 +22,7 @@
 #include "game/toolkit/SoundMaster.h"
 #include "game/toolkit/Tutility.h"
 #include "runtime/App.h"
+#include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
 #include "runtime/text/TextField.h"
 
@@ -92,6 +93,12 @@ void GameScene::listenToInput() {
     };
   };
   game().myClickManager->addEventListenerDownUp(*this, latch(MOUSE_DOWN), latch(MOUSE_UP));
+  // Over the room a note is a passing word, put away before the finger finds what it touched, so that a tap
+  // on it reaches what it covers. Over a pop-up it lies on the pop-up's shade, which a tap would close:
+  // there a tap on it only puts it away.
+  noteAway_ = rt::app().stage().pressing.connect([this] {
+    if (screen_.stage && pops_.openList().totalPopNum() == 0) stage().asideHide();
+  });
   game().myClickManager->addEventListenerMove(*this, latch(MOUSE_MOVE));
   onTap(clip("mc_mapBackButton"), [this] { buttonFlg_ = Button::BUTTON_MAP; });
   makeButton(clip("button_menu"), [this] { buttonFlg_ = Button::BUTTON_MENU; });

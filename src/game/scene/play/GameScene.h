@@ -118,6 +118,7 @@ class GameScene : public BaseScene {
 
   PlayScreen screen_{*this};
   PlayPops pops_{*this, screen_};
+  rt::Connection noteAway_;
   ConversationDriver conversation_{screen_, pops_, [this] { conversationEnd(); }};
   ItemDrag drag_{screen_, pops_, [this] { clearStage(); }};
   EffectStarMC& star_;
