@@ -171,6 +171,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     state = Run::STAT_START;
     tapNum = clearNum = 0;
     buttons.setAllVisible(true);
+    stretches.setAllVisible(true);
     stretches.each([](int, rt::Clip& lamp) {
       lamp.clip("mc_safe").hide();
       lamp.clip("mc_found").hide();
@@ -276,6 +277,8 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     notifyParentTalkFlg = won() ? kArrived : kStopped;
     if (won()) {
       corridorWon = true;
+      // The room at the corridor's end is a place, no longer the run: its lamps go with the arrows.
+      stretches.setAllVisible(false);
       // The run is over: the way back is open again.
       notifyParentNonClose = false;
       notifyParentCloseShow = 1;

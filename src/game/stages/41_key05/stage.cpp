@@ -14,7 +14,8 @@ namespace {
 
 enum View { kHomeScreen = 4, kCamera = 5, kPatternLock = 6 };
 constexpr int kBrokenTelescope = 1, kPatternTalk = 2, kLookingUp = 1, kFlask = 2, kMat = 3, kTree = 4,
-              kFlowers = 5;
+              kFlowers = 5, kPhoneOnTheBox = 6;
+constexpr int kPhone = 1;
 
 /// Where the box's dials were left, shapes then counts; the box is drawn with them wherever it is seen.
 constexpr std::array<int, 6> kDialsAtStart{1, 1, 1, 1, 1, 1};
@@ -65,6 +66,11 @@ class STAGE_KEY05 : public STAGE_BASE {
   /// His hint on the lock screen is not given once the phone is open.
   int gateTalk(Character client, int talk) override {
     return client == Client1 && talk == kPatternTalk && pro().KEY05_UNLOCKED ? kPatternTalk + 1 : talk;
+  }
+
+  /// The phone held to the box is sent back to its screen, where the way to open it is.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kPhone && inPuzzle() && droppedOn(findClip("mc_kakudai2HitArea"), obj)) aside(kPhoneOnTheBox);
   }
 
   void remove() override {
