@@ -74,7 +74,8 @@ class STAGE_TEAR : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
-                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant, kShopFront, kDrain, kBirds}},
+                   .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant, kShopFront, kDrain,
+                              kBirds}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
     };
   }

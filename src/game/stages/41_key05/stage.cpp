@@ -70,7 +70,8 @@ class STAGE_KEY05 : public STAGE_BASE {
 
   /// The phone held to the box is sent back to its screen, where the way to open it is.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kPhone && inPuzzle() && droppedOn(findClip("mc_kakudai2HitArea"), obj)) aside(kPhoneOnTheBox);
+    if (itemNo == kPhone && inPuzzle() && droppedOn(findClip("mc_kakudai2HitArea"), obj))
+      aside(kPhoneOnTheBox);
   }
 
   void remove() override {
