@@ -34,7 +34,7 @@ class STAGE_PHOTO : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 2},
                    .asides = {kLookAround, 2, kMama, kStudio, kNotice, kBookshop, kFamilyHeard, kMemoToFind,
-                              kShrub, kLamp, kManhole, kBirds, kDrain}},
+                              kShrub, kLamp, kManhole, kBirds, kDrain, kBunting, kWindowFlowers, kLattice}},
         .epilogue = {.host = 2, .client1 = 2, .client2 = 3, .kakera = true},
     };
   }
@@ -73,7 +73,7 @@ class STAGE_PHOTO : public STAGE_BASE {
  private:
   static constexpr int kLookAround = 1, kMemoIsRead = 3, kMama = 4, kStudio = 5, kNotice = 6, kBookshop = 7,
                        kFamilyHeard = 8, kMemoToFind = 9, kShrub = 10, kLamp = 11, kManhole = 12, kBirds = 13,
-                       kDrain = 14;
+                       kDrain = 14, kBunting = 16, kWindowFlowers = 17, kLattice = 18;
   bool familyHeard_ = false;
   rt::Clip& box_ = clip("mc_hako");
   const rt::Clip& memo_ = clip("mc_item1Lying");  ///< in the bin, until it is taken
