@@ -48,12 +48,15 @@ enum Aside {
   kDrainEmpty = 13,
   kNameBoard = 14,
   kSheetOnThePoster = 15,
-  kPosterPicture = 16
+  kPosterPicture = 16,
+  kTicketOnTheChart = 17
 };
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
 /// The gentleman has punched the ticket, and handed it back.
 bool ticketPunched = false;
+/// The punched ticket lies on the chart.
+bool punchedOnTheChart = false;
 enum View { kWindowView = 1, kPosterView = 2 };
 
 /// The locks as their dials were left, on the boxes.
@@ -174,7 +177,7 @@ class STAGE_SKY : public STAGE_BASE {
   void remove() override {
     stopBGMandSE();
     ticketForTheChart = 0;
-    ticketPunched = false;
+    ticketPunched = punchedOnTheChart = false;
     pro().SKY_SWIPE_FLG = pro().SKY_KIP_DELAYFLG = pro().SKY_KIP_FLG = pro().SKY_KIP_SWIPE_FLG = 0;
     pro().SKY_TOOL_BOX = pro().SKY_SHEET_FLG = pro().SKY_STAR_BOX = 0;
     pro().SKY_TOOL_CODE = {0, 0, 0};
@@ -214,7 +217,8 @@ class KAKUDAI_SKY_1 : public FindView {
       playSE("SE_BELL");
       // Once the ticket is sold, the note says so instead of the clerk asking for the fare again.
       if (coin_.visible() || !sold_) notifyParentTalkFlg = coin_.visible() ? kTicketTalk : kNoFareTalk;
-      if (!coin_.visible() && sold_) notifyParentAsideFlg = kTicketOnTheClerk;
+      if (!coin_.visible() && sold_)
+        notifyParentAsideFlg = punchedOnTheChart ? kTicketOnTheChart : kTicketOnTheClerk;
       sold_ = sold_ || coin_.visible();
       coin_.hide();
     }
@@ -432,6 +436,7 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
     } else {
       changeState(STAT_KIP_OPEN);
       pro().SKY_KIP_SWIPE_FLG = 1;
+      punchedOnTheChart = true;
     }
   }
 
