@@ -149,7 +149,8 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
       if (place > 0) pick(place);
     } else {
       // Once in order the medicines stay put, and a tap on one is told so.
-      if (place > 0 && endDerayCnt > END_DERAY) notifyParentAsideFlg = kOrderKept;
+      if (place > 0 && endDerayCnt > END_DERAY)
+        notifyParentAsideFlg = medicineTaken() ? kPowderTaken : kOrderKept;
       if (endDerayCnt <= END_DERAY && ++endDerayCnt > END_DERAY) notifyParentTalkFlg = kInOrder;
     }
     return InnerBox::play_loop();
@@ -158,7 +159,8 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
  private:
   static constexpr int BUTTON_NUM = 4;
   static constexpr int END_DERAY = 12;
-  static constexpr int kOrderKept = 14;  ///< the note for a medicine tapped once they are in order
+  static constexpr int kOrderKept = 14;    ///< the note for a medicine tapped once they are in order
+  static constexpr int kPowderTaken = 15;  ///< and once the first of them is out
   using Order = std::array<int, BUTTON_NUM>;
   static constexpr Order anserVec{14, 11, 12, 13};
 
