@@ -22,11 +22,16 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
   /// each has a note.
   explicit KAKUDAI_HAND_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
     onTap(clip("mc_heartsHitArea"), [this] { notifyParentAsideFlg = kHearts; });
-    onTap(treeArea, [this] { notifyParentAsideFlg = kTree; });
+    // Once the pot is open, its window shows the pot, and a tap there brings its view.
+    onTap(treeArea, [this] {
+      if (!potOpen()) notifyParentAsideFlg = kTree;
+      if (potOpen()) dispKakudai(kButtons);
+    });
   }
 
   bool play_loop() override {
     treeArea.setVisible(openMC->visible());
+    openMC->clip("mc_potOpen").setVisible(potOpen());
     cleanPanel.setVisible(powered());
     // Brought here by the cloth, the machine passes it on to its roof.
     if (clothHeading == ClothHeading::ToTheMachine) toTheRoof();
@@ -48,7 +53,8 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
   }
 
  private:
-  static constexpr int kRoof = 3;
+  static constexpr int kRoof = 3, kButtons = 2;
+  static bool potOpen() { return pro().openedHako[kPotBit]; }
   static constexpr int kHearts = 12, kTree = 13;  ///< the scene's notes
 
   void toTheRoof() {
@@ -98,6 +104,7 @@ class KAKUDAI_HAND_2 : public PressSequence {
   /// Solved, the pot stays open and its lamps lit: the reset button no longer shows.
   void hakoRepair() override {
     PressSequence::hakoRepair();
+    pro().openedHako.set(kPotBit);
     notifyParenResetButton = false;
     notifyParentGimmicAnim = 1;
     openMC->gotoAndPlay(1);

@@ -55,6 +55,7 @@ class STAGE_HAND : public STAGE_BASE {
 
   bool play_loop() override {
     awake.setVisible(awoken());
+    awake.clip("mc_potOpen").setVisible(pro().openedHako[kPotBit]);
     const bool open = pro().openedHako[kBoxBit];
     shutBox.setVisible(!open);
     openedBox.setVisible(open);
@@ -80,6 +81,8 @@ class STAGE_HAND : public STAGE_BASE {
   /// The fortune let go on the boy, or on her beside him, is held out as his next word would. Elsewhere she
   /// is told where it goes.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    // Once the panel is clean, the cloth has done its work wherever it is let go.
+    if (itemNo == kCloth && awoken() && inPuzzle()) return aside(kClothDone);
     if (itemNo != kFortune || !inPuzzle()) return;
     if (droppedOn(findClip("mc_client1HitArea"), obj) || droppedOn(asideHitAreas[kHer], obj)) {
       buttonFlg = BUTTON_CLIENT1_TAP;
@@ -108,7 +111,8 @@ class STAGE_HAND : public STAGE_BASE {
     kCan = 6,
     kSunflowers = 7,
     kFlowerbed = 8,
-    kFountain = 14
+    kFountain = 14,
+    kClothDone = 15
   };
   static constexpr int kPairOnTheFortune = 3;  ///< the pair's talk once the fortune is out
   static constexpr int kPairOnTheReading = 4;  ///< and once it has been read
