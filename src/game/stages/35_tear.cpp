@@ -63,6 +63,11 @@ class STAGE_TEAR : public STAGE_BASE {
     shedFace.show();
     showHerAside();
     hasigoArea.setVisible(inPuzzle() && hasigo.visible() && !ladderStands());
+    // After the climb the ladder stays where it stood, however the story was come to.
+    if (!inPuzzle() && hasigo.visible()) {
+      longMC.show();
+      hasigo.clip("mc_short").hide();
+    }
     return STAGE_BASE::play_loop();
   }
 
@@ -76,7 +81,7 @@ class STAGE_TEAR : public STAGE_BASE {
                    .zooms = {1, 3},
                    .asides = {kHer, kBanner, kBookshop, kSweetShop, kManhole, kPlant, kShopFront, kDrain,
                               kBirds}},
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_hasigo"}, .kakera = true},
     };
   }
 
@@ -144,11 +149,6 @@ class STAGE_TEAR : public STAGE_BASE {
   static void foldLadder() {
     pro().TEAR_HASIGO_STAT = Pro::TEAR_STAT_HASIGO_SHORT;
     pro().TEAR_SHED_STAT = Pro::TEAR_SHED_SHUT;
-  }
-
-  void mcAllHide() override {
-    STAGE_BASE::mcAllHide();
-    hasigo.hide();
   }
 
   void tapTagCheck(int code) override {
