@@ -28,7 +28,7 @@ class STAGE_FRIEND : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 2, 3},
                    .asides = {kWatching, kFortuneDrawn, kPlaque, kBanners, kBell, kRightBanner, kRope}},
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_obj1"}, .kakera = true},
     };
   }
 

@@ -12,7 +12,14 @@ namespace {
 
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
 /// The scene's notes for the tea set's close-ups.
-enum ViewAside { kKettleOpen = 5, kLidOff = 6, kBlossomsInTheCup = 7, kGrassFlowers = 10 };
+enum ViewAside {
+  kKettleOpen = 5,
+  kLidOff = 6,
+  kBlossomsInTheCup = 7,
+  kGrassFlowers = 10,
+  kNoLadleYet = 11,
+  kBackrest = 13
+};
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
 /// Where the ladle pushes the kettle's lid, in the kettle's close-up.
@@ -62,7 +69,7 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .ambience = fountain,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree, kButterfly, kHedge}},
+                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree, kButterfly, kHedge, kDrift}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -132,7 +139,15 @@ class STAGE_SAKURA : public STAGE_BASE {
 
  private:
   static constexpr int kTeaSet = 3;
-  enum Aside { kWatching = 1, kUmbrella = 2, kBloomed = 3, kCherryTree = 4, kButterfly = 8, kHedge = 9 };
+  enum Aside {
+    kWatching = 1,
+    kUmbrella = 2,
+    kBloomed = 3,
+    kCherryTree = 4,
+    kButterfly = 8,
+    kHedge = 9,
+    kDrift = 12
+  };
   static constexpr int kBoyOnTheKnobs = 2, kBoyOnTheHandle = 3;
   static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4, kPairWithTheTowel = 5;
   static constexpr double kKettleScale = 0.36;  ///< of the kettle in the room, to its close-up
@@ -154,6 +169,15 @@ class STAGE_SAKURA : public STAGE_BASE {
   rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
+
+/// The bench, with the handkerchief and the stick left on it; its backrest has a note.
+class KAKUDAI_SAKURA_1 : public FindView {
+ public:
+  explicit KAKUDAI_SAKURA_1(const rt::Layout& layout) : FindView(layout) {
+    onTap(clip("mc_backrestHitArea"), [this] { notifyParentAsideFlg = kBackrest; });
+  }
+};
+RT_CLIP_CLASS(KAKUDAI_SAKURA_1);
 
 /// The fountain from above, with the petals on its water; the flowers in the grass by it have a note.
 class KAKUDAI_SAKURA_2 : public FindView {
@@ -223,8 +247,13 @@ class KAKUDAI_SAKURA_3 : public FindView {
       }
       if (itemNo == ITEM_SAKURA && droppedOn(this, obj)) notifyParentTalkFlg = kPetalsInTheCup;
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
-      if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOnOrUnder(vessel, obj))
+      if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOnOrUnder(vessel, obj)) {
         onItemGet(ITEM_CUP);
+        return false;
+      }
+      // The vessel or the stick alone, held to the kettle or the cup, is told what it lacks.
+      if ((itemNo == ITEM_CUP || itemNo == ITEM_STICK) && droppedOn(this, obj))
+        notifyParentAsideFlg = kNoLadleYet;
       return false;
     }
     swipeItemHitAreaHide(itemNo);
