@@ -115,7 +115,10 @@ void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
   };
   const int shown = asidesShown_;
   missedDrop(itemNo, obj);
-  if (refusal_ && inPuzzle() && (heldOutTo(talker(Client1).area) || heldOutTo(talker(Client2).area))) {
+  const std::vector<int> people = peopleAsides();
+  const bool toAPerson = std::ranges::any_of(people, [&](int no) { return heldOutTo(asideHitAreas[no]); });
+  if (refusal_ && inPuzzle() &&
+      (heldOutTo(talker(Client1).area) || heldOutTo(talker(Client2).area) || toAPerson)) {
     refusalWait_ = kRefusalWait;
     asidesAtRefusal_ = shown;
   }

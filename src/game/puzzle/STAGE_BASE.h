@@ -2,6 +2,8 @@
 // scene asks for, and turns taps into reports. A stage gives its `phases` and overrides only what is its own.
 #pragma once
 
+#include <vector>
+
 #include "game/puzzle/Content.h"
 #include "game/puzzle/Phases.h"
 
@@ -90,6 +92,9 @@ class STAGE_BASE : public rt::Clip {
   int zoomAreaUnder(const rt::DisplayObject& obj) const;
   /// The scene did not take the item. A stage may say where it goes, with an aside or a talk.
   virtual void missedDrop(int /*itemNo*/, const rt::DisplayObject& /*obj*/) {}
+  /// The notes whose areas are people with no talk: an item held out to one is turned away as a talker
+  /// turns it away.
+  virtual std::vector<int> peopleAsides() const { return {}; }
   /// The player has gained an item, from wherever.
   void getItemNo(int itemNo);
   /// The zoom pop-up has closed on a view that asked for the scene to change.

@@ -71,6 +71,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   /// The flags, given back to the host, get a word that sends them to the lock that shares their letters,
   /// or, once it is open, says what they did.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    // The cracker held out to her young self, the one it is to be fired for, is sent to its string.
+    if (itemNo == kCracker && droppedOn(asideHitAreas[kYoungSelf], obj)) return aside(kCrackerToHerself);
     const rt::Clip& host = clip("mc_client2HitArea");
     if (itemNo != kFlags || !host.visible() || !droppedOn(&host, obj)) return;
     aside(pro().openedHako[kKnifeCase] ? kFlagsDoneToHinata : kFlagsToHinata);
@@ -110,7 +112,13 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
  private:
+  /// Her young self, the class and she herself have notes, and turn away what is held out to them.
+  std::vector<int> peopleAsides() const override { return {kYoungSelf, kClass, kHerself}; }
+
   enum Aside {
+    kYoungSelf = 1,
+    kClass = 2,
+    kHerself = 3,
     kFlagsToHinata = 4,
     kFlagsDoneToHinata = 5,
     kBoard = 6,
@@ -118,7 +126,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     kMotto = 8,
     kSpeaker = 9,
     kCalendar = 12,
-    kGarland = 13
+    kGarland = 13,
+    kCrackerToHerself = 14
   };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
   /// then. The host's talk on the flags' stars is passed over once the knife's case is open.

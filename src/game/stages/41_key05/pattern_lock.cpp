@@ -58,6 +58,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
       line.clear();
       ink.clear();
       refusedStart = checkHit(point);
+      refusedTraceBegun = false;
       drawing = !line.empty();
       showGuide("mc_ask");
     } else if (drawing && kind == Touch::Move) {
@@ -81,9 +82,10 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
     playSE("SE_MISS_LOW");
   }
 
-  /// A stroke from such a dot is still followed, in the colour of a wrong try, so that the finger is seen
-  /// to be read; it joins no dots.
+  /// A stroke from such a dot is still followed, in the colour of a wrong try, along the way that the finger
+  /// takes, so that what was drawn is seen to be read; it joins no dots.
   void traceRefusedStroke(rt::Point finger) {
+    if (std::exchange(refusedTraceBegun, true)) return ink.lineTo(finger);
     const rt::Point start = dots[refusedStart - 1]->position();
     ink.clear();
     ink.fillCircle(start, kMarkerRadius, {lineBadColor});
@@ -139,6 +141,7 @@ class KAKUDAI_KEY05_6 : public KAKUDAI_BASE {
       touches;  ///< since the last step, so that a quick stroke loses none
   std::vector<int> line;
   int refusedStart = 0;  ///< the dot that the stroke under the finger began on, where no line starts
+  bool refusedTraceBegun = false;  ///< that stroke's trace has left its dot
   bool drawing = false;
   bool gimmickClearFlg = false;
   int rockDelayCnt = 0;
