@@ -31,11 +31,11 @@ class STAGE_NEKO01 : public CatStage {
  public:
   explicit STAGE_NEKO01(const rt::Layout& layout) : CatStage(layout) { dialsNow.fill(kTulip); }
 
-  /// Here the box is in view from the start. She, the door to the stairs and the paw prints answer a tap
-  /// with a word.
+  /// Here the box is in view from the start, and stays, open, to the end. She, the door to the stairs and
+  /// the paw prints answer a tap with a word.
   Phases phases() const override {
     Phases table = CatStage::phases();
-    table.story.props = {boxName()};
+    table.story.props = table.epilogue.props = {boxName()};
     table.puzzle.asides = {kHer, kDoor, kPawPrints, kTank, kPlanter, kLadder, kHeartbeat, kLamp};
     return table;
   }
