@@ -46,7 +46,7 @@ class STAGE_FLOWER : public STAGE_BASE {
                    .zooms = {kPump},
                    .items = {1},
                    .asides = {kUnderTheWater, kFlowerBed, kTulips, kDandelions, kCherryTree, kPumpAtRest,
-                              kBench}},
+                              kBench, kHospital}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako"}, .kakera = true, .shine = false},
     };
@@ -139,7 +139,7 @@ class STAGE_FLOWER : public STAGE_BASE {
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
   static constexpr int kBook = 1, kNotForThePump = 1, kSheTurnsAway = 2, kUnderTheWater = 3,
                        kBookStaysDry = 4, kFlowerBed = 5, kTulips = 6, kDandelions = 7, kCherryTree = 8,
-                       kPumpAtRest = 9, kBench = 10;
+                       kPumpAtRest = 9, kBench = 10, kHospital = 11;
   static constexpr int kChildrenOnTheHandle = 2, kChildrenAtTheFountain = 3;
   static constexpr int kBoyLendsTheBook = 1, kBoyOnTheBook = 2, kBoyAtTheFountain = 3, kBoyOnTheCounts = 4,
                        kBoyOnTheHandle = 5;
