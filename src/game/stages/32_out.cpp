@@ -29,7 +29,8 @@ enum Aside {
   kBench = 9,
   kOrigami = 10,
   kRemoteLaidDown = 11,  ///< the remote before the lit television, in its close-up
-  kExitSign = 12
+  kExitSign = 12,
+  kScreenOnly = 13  ///< the lit screen's list, in the television's close-up
 };
 
 /// Whether the emptied light is back on its bracket, for the light's view to show it there too.
@@ -211,6 +212,8 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     remoconMC.hide();
     onTap(bgMC, [this] { notifyParentTalkFlg = kTelevisionOff; });
     onTap(remoconMC, [this] { notifyParentAsideFlg = kRemoteLaidDown; });
+    // Once on, the screen's list is only a picture, and a tap on it says so.
+    onTap(screenArea, [this] { notifyParentAsideFlg = kScreenOnly; });
   }
 
   /// The remote let go over the television in the room is taken as the view opens.
@@ -240,6 +243,7 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     displayMC.show();
     displayMC.gotoAndPlay(1);
     remoconMC.show();
+    screenArea.show();
     bgMC.setInputEnabled(false);
     pro().notifyGimmicKeyFlg = 0;
     pro().OUT_DISPLAY_FLG = 1;
@@ -249,6 +253,7 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
   rt::Clip& bgMC = clip("mc_bg");
   rt::Clip& displayMC = clip("mc_display");
   rt::Clip& remoconMC = clip("mc_remocon");
+  rt::Clip& screenArea = clip("mc_screenHitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_OUT_3);
 
