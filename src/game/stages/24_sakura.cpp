@@ -18,7 +18,8 @@ enum ViewAside {
   kBlossomsInTheCup = 7,
   kGrassFlowers = 10,
   kNoLadleYet = 11,
-  kBackrest = 13
+  kBackrest = 13,
+  kJoinInHand = 14
 };
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
@@ -249,6 +250,7 @@ class KAKUDAI_SAKURA_3 : public FindView {
       const rt::Clip* vessel = itemGetAreas[ITEM_CUP];
       if (itemNo == ITEM_STICK && vessel && vessel->visible() && droppedOnOrUnder(vessel, obj)) {
         onItemGet(ITEM_CUP);
+        notifyParentAsideFlg = kJoinInHand;
         return false;
       }
       // The vessel or the stick alone, held to the kettle or the cup, is told what it lacks.
