@@ -256,11 +256,14 @@ bool STAGE_BASE::isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) {
 }
 
 int STAGE_BASE::zoomAreaUnder(const rt::DisplayObject& obj) const {
-  int under = 0;
+  // The area under the middle of the item's picture; failing that, the one under the finger below it.
+  int under = 0, underTheFinger = 0;
   kakudaiHitAreas.each([&](int no, const rt::Clip& area) {
-    if (area.visible() && area.inputEnabled() && droppedOn(&area, obj)) under = no;
+    if (!area.visible() || !area.inputEnabled()) return;
+    if (droppedOn(&area, obj)) under = no;
+    if (droppedOnOrUnder(&area, obj)) underTheFinger = no;
   });
-  return under;
+  return under ? under : underTheFinger;
 }
 
 bool STAGE_BASE::openZoomForDrop(int zoomNo, const rt::DisplayObject& obj) {

@@ -87,8 +87,9 @@ class STAGE_BASE : public rt::Clip {
 
   /// Whether the scene takes the dropped item. A stage reacts in its override.
   virtual bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj);
-  /// The zoom area that takes taps under the middle of a dropped item, or 0. A stage whose views take an
-  /// item may open the view where the item was let go over its area.
+  /// The zoom area that takes taps under the middle of a dropped item, or failing that under the finger
+  /// that let it go, or 0. A stage whose views take an item may open the view where the item was let go over
+  /// its area.
   int zoomAreaUnder(const rt::DisplayObject& obj) const;
   /// The scene did not take the item. A stage may say where it goes, with an aside or a talk.
   virtual void missedDrop(int /*itemNo*/, const rt::DisplayObject& /*obj*/) {}
