@@ -32,8 +32,11 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .items = {kNotebook},
                    .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard,
                               kStool}},
-        .epilogue =
-            {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hako", "mc_hisEmptyBox"}, .kakera = true},
+        .epilogue = {.host = 1,
+                     .client1 = 1,
+                     .client2 = 3,
+                     .props = {"mc_hako", "mc_hisEmptyBox", "mc_toastCups"},
+                     .kakera = true},
     };
   }
 
@@ -68,6 +71,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
     // The pair's talks start with her, so a tap on him gets his own word at the foot.
     tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !toasted);
     tovra::setVisible(asideHitAreas[kHimAfterToast], inPuzzle() && toasted);
+    if (inPuzzle()) clip("mc_toastCups").setVisible(toasted);
     // The stool has its note once the notebook is off it.
     tovra::setVisible(asideHitAreas[kStool], inPuzzle() && !clip("mc_techo").visible());
     const bool open = pro().openedHako[kHerBox];
