@@ -10,6 +10,9 @@ namespace tovra {
 namespace {
 
 constexpr int kCells = 30;
+constexpr int kCard = 1;
+/// The scene's notes for the letters' windows, and for the card let go on the grid.
+constexpr int kWindowsNote = 9, kCardIsCopied = 10;
 /// The grid's cells as the lock's close-up has them, for the box's close-up to show: true where filled.
 std::array<bool, kCells> cellsNow{};
 
@@ -45,6 +48,9 @@ class STAGE_KEY04 : public KeyStage {
   }
 
  private:
+  /// She turns away what is held out to her, as the boy does.
+  std::vector<int> peopleAsides() const override { return {kHer}; }
+
   enum Aside {
     kHer = 1,
     kDoor = 2,
@@ -55,7 +61,7 @@ class STAGE_KEY04 : public KeyStage {
     kLadder = 7,
     kLamp = 8
   };
-  static constexpr int kLetters = 4, kCard = 1, kBox = 1;
+  static constexpr int kLetters = 4, kBox = 1;
 
   const std::vector<rt::Clip*> lamps_ = numberedChildren(clip("mc_hako"), "mc_lit#", kLetters);
 };
@@ -68,6 +74,13 @@ class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
 
   /// Also in the moment before the box opens, when the view is shown again without `dispReset`. The grid
   /// shows the cells of the letter under way, as its close-up left them.
+  /// The card let go on the box is told that it is copied, not laid there.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kCard && dropsAllowed() && droppedOn(this, obj)) notifyParentAsideFlg = kCardIsCopied;
+    return false;
+  }
+
   bool play_loop() override {
     const int drawn = pro().KEY04_LETTERS;
     for (int letter = 1; letter <= kLetters; ++letter) panes[letter - 1]->setVisible(letter <= drawn);
@@ -100,6 +113,14 @@ class KAKUDAI_KEY04_2 : public Lock {
     for (auto* cell : cells) cell->startInit();
     addButtons({"mc_button#", kNoShrink}, BUTTON_NUM);
     for (rt::Clip* lamp : lamps) lamp->gotoAndStop("ANIM_START");
+    onTap(clip("mc_windowsHitArea"), [this] { notifyParentAsideFlg = kWindowsNote; });
+  }
+
+  /// The card let go on the grid is told that it is copied, not laid there.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (Lock::isHitTestItem(itemNo, obj)) return true;
+    if (itemNo == kCard && dropsAllowed() && droppedOn(this, obj)) notifyParentAsideFlg = kCardIsCopied;
+    return false;
   }
 
   bool play_loop() override {
