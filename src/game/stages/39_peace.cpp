@@ -23,7 +23,8 @@ enum Aside {
   kCallPanels = 9,
   kStickersLit = 10,  ///< the ceiling's stickers, close up, as the light in the room leaves them
   kStickersDim = 11,
-  kStickersGlowing = 12
+  kStickersGlowing = 12,
+  kPartition = 13
 };
 
 bool roomIsDark() { return pro().PEACE_STAGE_STAT == Pro::PEACE_STAT_BLACK; }
@@ -44,7 +45,7 @@ class STAGE_PEACE : public STAGE_BASE {
                    .props = {"mc_hako", "mc_scissors", "mc_lightSeal", "mc_lampHitArea1", "mc_lampHitArea2"},
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 6, 7, 8},
-                   .asides = {kHerself, kInBed, kDrawers, kChart, kDrawing, kCallPanels}},
+                   .asides = {kHerself, kInBed, kDrawers, kChart, kDrawing, kCallPanels, kPartition}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
