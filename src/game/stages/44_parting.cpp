@@ -23,7 +23,8 @@ enum HostTalk {
 };
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4, kClock = 5,
-              kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9, kPoem = 10, kMisted = 11, kClearGlass = 12;
+              kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9, kPoem = 10, kMisted = 11, kClearGlass = 12,
+              kAircon = 13;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
@@ -74,6 +75,8 @@ class STAGE_PARTING : public STAGE_BASE {
     showKeyBox();
     // The tape on the floor has its note until boxes stand on it.
     tovra::setVisible(asideHitAreas[kTape], inPuzzle() && pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MIN);
+    // Once what was caught in its vent has come out, the heater has a note of its own.
+    tovra::setVisible(asideHitAreas[kAircon], inPuzzle() && !kirakira.visible());
     if (std::exchange(sparkleTapped, false)) notifyParentTalkFlg = kSparkle;
     if (kirakira.visible() && kirakira.reached("ANIM_END")) catchSparkle();
     return STAGE_BASE::play_loop();
