@@ -49,7 +49,8 @@ enum Aside {
   kNameBoard = 14,
   kSheetOnThePoster = 15,
   kPosterPicture = 16,
-  kTicketOnTheChart = 17
+  kTicketOnTheChart = 17,
+  kFlowers = 18
 };
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
@@ -80,7 +81,7 @@ class STAGE_SKY : public STAGE_BASE {
                    .shine = true,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kHerself, kAtTheDrain, kClock, kCrossing, kNameBoard}},
+                   .asides = {kHerself, kAtTheDrain, kClock, kCrossing, kNameBoard, kFlowers}},
         .epilogue =
             {.host = 1, .client1 = 1, .client2 = 3, .props = {"mc_hill"}, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
