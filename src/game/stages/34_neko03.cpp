@@ -11,17 +11,20 @@ namespace tovra {
 namespace {
 
 constexpr int kBox = 1;  ///< its bit in `openedHako`
+/// The key still waits in its slot beside the rooms, as the box's shutter shows it.
+bool keyInItsSlot = true;
 
 /// The heroine, the crack in the sky and the roof's door have a word of their own.
 class STAGE_NEKO03 : public CatStage {
  public:
-  using CatStage::CatStage;
+  explicit STAGE_NEKO03(const rt::Layout& layout) : CatStage(layout) { keyInItsSlot = true; }
 
   /// The box behind the close-up opens with the one in it.
   bool play_loop() override {
     const bool open = pro().openedHako[kBox];
     hakoMC.clip("mc_close").setVisible(!open);
     hakoMC.clip("mc_open").setVisible(open);
+    hakoMC.clip("mc_close").clip("mc_shutter").clip("mc_slotKey").setVisible(keyInItsSlot);
     return CatStage::play_loop();
   }
 
@@ -41,6 +44,11 @@ RT_CLIP_CLASS(STAGE_NEKO03);
 class KAKUDAI_NEKO03_1 : public KAKUDAI_BASE {
  public:
   explicit KAKUDAI_NEKO03_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) { roomBoxBit = kBox; }
+
+  bool play_loop() override {
+    closeMC->clip("mc_lockUnset").clip("mc_slotKey").setVisible(keyInItsSlot);
+    return KAKUDAI_BASE::play_loop();
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO03_1);
 
@@ -124,6 +132,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     if (const int no = std::exchange(buttonFlg, 0)) turn(tile(no).getMyColor());
     for (auto* room : tiles) room->play_loop();
     if (std::exchange(keyFlg, 0) == keyPlace) keyPlace == kOutside ? enter() : walk();
+    keyInItsSlot = keyPlace == kOutside;
     tremble();
     return KAKUDAI_BASE::play_loop();
   }
