@@ -18,6 +18,7 @@ constexpr int kKeyFadeFirst = 60;
 constexpr int kKeyFadeLast = 70;
 /// Half a second at 24 frames a second.
 constexpr int kChoiceRestFrames = 12;
+constexpr double kRestingAlpha = .6;
 
 }  // namespace
 
@@ -47,6 +48,8 @@ void SwitchPop::addChoice(const std::string& faceTag, bool selectable) {
   rt::Clip& choice = choices.clip("mc_button" + std::to_string(code));
   buttonMC.push_back(&choice);
   choice.setChildInputEnabled(false);
+  // Dim until it takes taps, so that a choice that is not ready does not look it.
+  choice.setAlpha(kRestingAlpha);
   choice.gotoAndStop("DISP_START");
   choice.hide();
   choice.addFrameScript(kButtonShowFrame, [&choice] { choice.show(); });
@@ -73,7 +76,10 @@ void SwitchPop::takeTapsSoon(std::vector<rt::Clip*> choices) {
 
 void SwitchPop::stepRest() {
   if (restFrames_ == 0 || --restFrames_ > 0) return;
-  for (rt::Clip* choice : std::exchange(resting_, {})) choice->setInputEnabled(true);
+  for (rt::Clip* choice : std::exchange(resting_, {})) {
+    choice->setInputEnabled(true);
+    choice->setAlpha(1);
+  }
 }
 
 void SwitchPop::play_loop() {
