@@ -99,7 +99,8 @@ class STAGE_NEKO04 : public STAGE_BASE {
     const bool open = pro().openedHako[kBox];
     hakoMC.clip("mc_close").setVisible(!open);
     hakoMC.clip("mc_open").setVisible(open);
-    showLockNow(hakoMC.clip("mc_close").clip("mc_lock"));
+    // Open, it still shows them as they were left.
+    for (const char* state : {"mc_close", "mc_open"}) showLockNow(hakoMC.clip(state).clip("mc_lock"));
     // Once her mother has spoken, she no longer thinks of asking her.
     tovra::setVisible(asideHitAreas[kHerself], inPuzzle() && !mamaHeard_);
     tovra::setVisible(asideHitAreas[kHerselfAfterMama], inPuzzle() && mamaHeard_);
@@ -133,7 +134,9 @@ class KAKUDAI_NEKO04_1 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
-    showLockNow(clip("mc_close").clip("mc_lockUnset"));
+    for (rt::Clip* lock :
+         {&closeMC->clip("mc_lockUnset"), &closeMC->clip("mc_lockSet"), &clip("mc_lockOpen")})
+      showLockNow(*lock);
     return KAKUDAI_BASE::play_loop();
   }
 };
