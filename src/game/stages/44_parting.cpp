@@ -24,7 +24,7 @@ enum HostTalk {
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4, kClock = 5,
               kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9, kPoem = 10, kMisted = 11, kClearGlass = 12,
-              kAircon = 13;
+              kAircon = 13, kCartonToTheTape = 14, kOneCarton = 15, kTwoCartons = 16;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
@@ -77,6 +77,9 @@ class STAGE_PARTING : public STAGE_BASE {
     tovra::setVisible(asideHitAreas[kTape], inPuzzle() && pro().PARTING_HAKO_STATE == Pro::PARTING_HAKO_MIN);
     // Once what was caught in its vent has come out, the heater has a note of its own.
     tovra::setVisible(asideHitAreas[kAircon], inPuzzle() && !kirakira.visible());
+    // The cartons stacked on the tape say what they are for.
+    tovra::setVisible(asideHitAreas[kOneCarton], inPuzzle() && tumi1.visible());
+    tovra::setVisible(asideHitAreas[kTwoCartons], inPuzzle() && tumi2.visible());
     if (std::exchange(sparkleTapped, false)) notifyParentTalkFlg = kSparkle;
     if (kirakira.visible() && kirakira.reached("ANIM_END")) catchSparkle();
     return STAGE_BASE::play_loop();
@@ -270,6 +273,14 @@ class KAKUDAI_PARTING_2 : public KAKUDAI_BASE {
     clip("mc_min").setVisible(!onTop);
     clip("mc_mid").setVisible(onTop && !maxViewFlg);
     clip("mc_max").setVisible(maxViewFlg);
+  }
+
+  /// A carton let go here, under the poster, is sent to the marked place on the floor of the room.
+  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
+    const bool carton = itemNo == DAN_1 || itemNo == DAN_2 || itemNo == DAN_GOUSEI;
+    if (carton && dropsAllowed() && droppedOn(this, obj)) notifyParentAsideFlg = kCartonToTheTape;
+    return false;
   }
 
   Tap tap = TAP_NONE;
