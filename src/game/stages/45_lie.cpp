@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBoard = 1, kSecondBox = 3, kLockPanel = 4, kLamps = 25;
 constexpr int kInTheGarden = 1, kHisMother = 2, kFountain = 3, kMotherHasSpoken = 4, kCan = 5, kBench = 6,
-              kFlowerBeds = 7;
+              kFlowerBeds = 7, kMotherWaits = 8;
 /// The pair's talks once the board is out, and once it is in the dark box's slot.
 constexpr int kBoardTalk = 3, kPlateTalk = 4;
 constexpr double kPlateAtFirst = 16;  ///< where the plate stands in its slot before it is slid
@@ -59,14 +59,15 @@ class STAGE_LIE : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3},
                    .asides = {kInTheGarden, kHisMother, kFountain, kMotherHasSpoken, kCan, kBench,
-                              kFlowerBeds}},
+                              kFlowerBeds, kMotherWaits}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .kakera = true, .ambience = "SE_FOUNTAIN"},
     };
   }
 
   /// The two boxes as their close-ups left them; her note moves on once she has spoken.
   bool play_loop() override {
-    tovra::setVisible(asideHitAreas[kHisMother], inPuzzle() && !motherSpoke_);
+    tovra::setVisible(asideHitAreas[kHisMother], inPuzzle() && !shopkeeperSpoke_ && !motherSpoke_);
+    tovra::setVisible(asideHitAreas[kMotherWaits], inPuzzle() && shopkeeperSpoke_ && !motherSpoke_);
     tovra::setVisible(asideHitAreas[kMotherHasSpoken], inPuzzle() && motherSpoke_);
     const rt::Clip& hako1 = clip("mc_hako1");
     hako1.clip("mc_shut").setVisible(pro().LIE_HAKO1 == 0);
@@ -83,6 +84,7 @@ class STAGE_LIE : public STAGE_BASE {
   /// Once the board is out of the letter box, the pair speak of the dark box instead, and once it lies in
   /// the dark box's slot, of reading it there.
   int gateTalk(Character client, int talk) override {
+    if (client == Client2) shopkeeperSpoke_ = true;
     if (client != Client2 || talk < kBoardTalk - 1) return talk;
     motherSpoke_ = true;
     if (pro().LIE_SLOT == 2) return kPlateTalk;
@@ -105,7 +107,8 @@ class STAGE_LIE : public STAGE_BASE {
  private:
   DarkBoxFront darkBoxFront{clip("mc_hako2").clip("mc_shut")};
   DarkBoxFront openFront{clip("mc_hako2").clip("mc_opened").clip("mc_openFront")};
-  bool motherSpoke_ = false;  ///< she has had her say on the false numbers
+  bool motherSpoke_ = false;      ///< she has had her say on the false numbers
+  bool shopkeeperSpoke_ = false;  ///< the pair's talk has begun, with him
 };
 RT_CLIP_CLASS(STAGE_LIE);
 
