@@ -127,6 +127,9 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   const OptionalClips kakudaiHitAreas{this, "mc_kakudai#HitArea"};
   const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};
   const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
+  /// A thing in the view that has a note of the scene's: a tap on `mc_aside<n>HitArea` raises `mc_aside<n>`.
+  static constexpr int kMaxNotes = 24;
+  const OptionalClips noteAreas{this, "mc_aside#HitArea", kMaxNotes};
 
  private:
   bool step();

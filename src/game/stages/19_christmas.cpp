@@ -7,8 +7,7 @@
 namespace tovra {
 namespace {
 
-constexpr int kBox = 1;        ///< its bit in `openedHako`
-constexpr int kTheLights = 6;  ///< the scene's note for the lit ornaments, from the tree's close-up
+constexpr int kBox = 1;  ///< its bit in `openedHako`
 constexpr int kColumns = 5;
 /// A mark's y at the lowest place, and its rise to the next, as the lock is drawn.
 constexpr int kLowestY = 58, kStepY = 69;
@@ -75,15 +74,6 @@ class KAKUDAI_CHRISTMAS_1 : public KAKUDAI_BASE {
   }
 };
 RT_CLIP_CLASS(KAKUDAI_CHRISTMAS_1);
-
-/// The tree, whose ornaments light one by one. A tap on it gives the note that says so.
-class KAKUDAI_CHRISTMAS_2 : public KAKUDAI_BASE {
- public:
-  explicit KAKUDAI_CHRISTMAS_2(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
-    onTap(clip("mc_treeHitArea"), [this] { notifyParentAsideFlg = kTheLights; });
-  }
-};
-RT_CLIP_CLASS(KAKUDAI_CHRISTMAS_2);
 
 /// Five columns. Each button lifts its ornament by one place, and from the top back to the bottom.
 class KAKUDAI_CHRISTMAS_3 : public Lock {

@@ -12,15 +12,7 @@ namespace {
 
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
 /// The scene's notes for the tea set's close-ups.
-enum ViewAside {
-  kKettleOpen = 5,
-  kLidOff = 6,
-  kBlossomsInTheCup = 7,
-  kGrassFlowers = 10,
-  kNoLadleYet = 11,
-  kBackrest = 13,
-  kJoinInHand = 14
-};
+enum ViewAside { kKettleOpen = 5, kLidOff = 6, kBlossomsInTheCup = 7, kNoLadleYet = 11, kJoinInHand = 14 };
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
 /// Where the ladle pushes the kettle's lid, in the kettle's close-up.
@@ -170,24 +162,6 @@ class STAGE_SAKURA : public STAGE_BASE {
   rt::Clip& hakoMC = clip("mc_hako");
 };
 RT_CLIP_CLASS(STAGE_SAKURA);
-
-/// The bench, with the handkerchief and the stick left on it; its backrest has a note.
-class KAKUDAI_SAKURA_1 : public FindView {
- public:
-  explicit KAKUDAI_SAKURA_1(const rt::Layout& layout) : FindView(layout) {
-    onTap(clip("mc_backrestHitArea"), [this] { notifyParentAsideFlg = kBackrest; });
-  }
-};
-RT_CLIP_CLASS(KAKUDAI_SAKURA_1);
-
-/// The fountain from above, with the petals on its water; the flowers in the grass by it have a note.
-class KAKUDAI_SAKURA_2 : public FindView {
- public:
-  explicit KAKUDAI_SAKURA_2(const rt::Layout& layout) : FindView(layout) {
-    onTap(clip("mc_flowersHitArea"), [this] { notifyParentAsideFlg = kGrassFlowers; });
-  }
-};
-RT_CLIP_CLASS(KAKUDAI_SAKURA_2);
 
 /// The kettle, whose lid is too hot to lift with bare hands.
 class KAKUDAI_SAKURA_3 : public FindView {

@@ -20,8 +20,7 @@ enum Aside {
   kDrip = 7,
   kCushionIsRead = 8,
   kWallPanels = 9,
-  kCurtain = 10,
-  kPoster = 11  ///< the poster close up
+  kCurtain = 10
 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
@@ -140,15 +139,6 @@ class KAKUDAI_DOG_1 : public SaysWhereItGoes<InnerBox, kCushion, kCushionOnTheBo
   }
 };
 RT_CLIP_CLASS(KAKUDAI_DOG_1);
-
-/// The poster of tricks, close up: only read, and a tap on it says so.
-class KAKUDAI_DOG_3 : public KAKUDAI_BASE {
- public:
-  explicit KAKUDAI_DOG_3(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
-    onTap(clip("mc_posterHitArea"), [this] { notifyParentAsideFlg = kPoster; });
-  }
-};
-RT_CLIP_CLASS(KAKUDAI_DOG_3);
 
 TOVRA_DIAL(GIMMIC_DOG, "DOG", 1, 5);
 
