@@ -99,6 +99,7 @@ void STAGE_BASE::asideHide() {
   asides.setAllVisible(false);
   tovra::setVisible(refusal_, false);
   tovra::setVisible(slotDrop_, false);
+  tovra::setVisible(selfDrop_, false);
   asideFrames_ = refusalWait_ = 0;
 }
 
@@ -117,8 +118,10 @@ void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
   missedDrop(itemNo, obj);
   const std::vector<int> people = peopleAsides();
   const bool toAPerson = std::ranges::any_of(people, [&](int no) { return heldOutTo(asideHitAreas[no]); });
-  if (refusal_ && inPuzzle() &&
-      (heldOutTo(talker(Client1).area) || heldOutTo(talker(Client2).area) || toAPerson)) {
+  const bool toHerself = herselfAside() && heldOutTo(asideHitAreas[herselfAside()]);
+  pendingRefusal_ = toHerself ? selfDrop_ : refusal_;
+  if (pendingRefusal_ && inPuzzle() &&
+      (heldOutTo(talker(Client1).area) || heldOutTo(talker(Client2).area) || toAPerson || toHerself)) {
     refusalWait_ = kRefusalWait;
     asidesAtRefusal_ = shown;
   }
@@ -127,6 +130,8 @@ void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
 void STAGE_BASE::liftAsides(rt::Clip& layer) {
   refusal_ = layer.findClip("mc_refusedDrop");
   slotDrop_ = layer.findClip("mc_slotDrop");
+  selfDrop_ = layer.findClip("mc_selfDrop");
+  tovra::setVisible(selfDrop_, false);
   tovra::setVisible(refusal_, false);
   tovra::setVisible(slotDrop_, false);
   if (refusal_) ownNoteY_ = refusal_->y();
@@ -144,7 +149,7 @@ void STAGE_BASE::liftAsides(rt::Clip& layer) {
 void STAGE_BASE::followAsides(bool underAPop) {
   // A note at the foot of the scene would cover a pop-up's back button: over a pop-up it drops below it.
   const double drop = underAPop ? kNoteDropUnderAPop : 0;
-  for (rt::Clip* own : {refusal_, slotDrop_}) {
+  for (rt::Clip* own : {refusal_, slotDrop_, selfDrop_}) {
     if (own) own->setY(ownNoteY_ + drop);
   }
   for (const LiftedAside& lifted : lifted_) {
@@ -214,7 +219,7 @@ void STAGE_BASE::answerRefusal() {
   if (answered) refusalWait_ = 0;
   if (refusalWait_ == 0 || --refusalWait_ > 0) return;
   asideHide();
-  refusal_->show();
+  pendingRefusal_->show();
   asideFrames_ = kAsideFrames;
 }
 

@@ -36,7 +36,8 @@ class STAGE_BASE : public rt::Clip {
   /// Lifts the notes into `layer`, which lies over the close-ups and item cards, so that a note raised while
   /// one is open is not under its shade. `followAsides` keeps them where the scene is, and hidden while it
   /// is; under a pop-up, a note at the foot drops below the pop-up's back button. `remove` gives them back.
-  /// The layer's own notes `mc_refusedDrop` and `mc_slotDrop` are the scene's too (`refuseDrop`, `slotDrop`).
+  /// The layer's own notes `mc_refusedDrop`, `mc_selfDrop` and `mc_slotDrop` are the scene's too
+  /// (`refuseDrop`, `slotDrop`).
   void liftAsides(rt::Clip& layer);
   void followAsides(bool underAPop);
   /// The scene did not take the item. The stage may say where it goes (`missedDrop`); if it has nothing to
@@ -96,6 +97,9 @@ class STAGE_BASE : public rt::Clip {
   /// The notes whose areas are people with no talk: an item held out to one is turned away as a talker
   /// turns it away.
   virtual std::vector<int> peopleAsides() const { return {}; }
+  /// The note whose area is the heroine herself: an item let go on her gets the note `mc_selfDrop`, that it
+  /// is used where it goes.
+  virtual int herselfAside() const { return 0; }
   /// The player has gained an item, from wherever.
   void getItemNo(int itemNo);
   /// The zoom pop-up has closed on a view that asked for the scene to change.
@@ -214,6 +218,8 @@ class STAGE_BASE : public rt::Clip {
   };
   std::vector<LiftedAside> lifted_;
   rt::Clip* refusal_ = nullptr;
+  rt::Clip* selfDrop_ = nullptr;
+  rt::Clip* pendingRefusal_ = nullptr;  ///< the note that the refused drop waiting for an answer is to get
   rt::Clip* slotDrop_ = nullptr;
   double ownNoteY_ = 0;  ///< where the layer's own notes stand over the scene
   /// A note below this line of the scene is at its foot; over a pop-up it drops by the distance, clear of the

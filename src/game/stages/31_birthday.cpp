@@ -112,8 +112,9 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
   }
 
  private:
-  /// Her young self, the class and she herself have notes, and turn away what is held out to them.
-  std::vector<int> peopleAsides() const override { return {kYoungSelf, kClass, kHerself}; }
+  /// Her young self and the class have notes, and turn away what is held out to them.
+  std::vector<int> peopleAsides() const override { return {kYoungSelf, kClass}; }
+  int herselfAside() const override { return kHerself; }
 
   enum Aside {
     kYoungSelf = 1,

@@ -48,8 +48,8 @@ class STAGE_KEY04 : public KeyStage {
   }
 
  private:
-  /// She turns away what is held out to her, as the boy does.
-  std::vector<int> peopleAsides() const override { return {kHer}; }
+  /// Her own note's area is she herself.
+  int herselfAside() const override { return kHer; }
 
   enum Aside {
     kHer = 1,

@@ -132,7 +132,7 @@ bool GameScene::createStage() {
   stage().checkAllSetMC();
   rt::Clip& notes = clip("mc_noteLayer");
   stage().liftAsides(notes);
-  for (const char* note : {"mc_refusedDrop", "mc_slotDrop"})
+  for (const char* note : {"mc_refusedDrop", "mc_selfDrop", "mc_slotDrop"})
     onTap(notes.clip(note), [this] { stage().asideHide(); });
   stage().checkClientTalkMax(stageNo());
   return true;

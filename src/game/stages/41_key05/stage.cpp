@@ -68,8 +68,8 @@ class STAGE_KEY05 : public STAGE_BASE {
     return client == Client1 && talk == kPatternTalk && pro().KEY05_UNLOCKED ? kPatternTalk + 1 : talk;
   }
 
-  /// She herself, with only a note, turns away what is held out to her.
-  std::vector<int> peopleAsides() const override { return {kLookingUp}; }
+  /// Her own note's area is she herself.
+  int herselfAside() const override { return kLookingUp; }
 
   /// The phone held to the box is sent back to its screen, where the way to open it is.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
