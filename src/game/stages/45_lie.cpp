@@ -1,6 +1,8 @@
 // Stage 45, the garden. The stamps of the twelve letters give the way across a panel of lamps. Behind it is a
 // glass plate which, slid over three false numbers, makes the true ones.
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
@@ -311,6 +313,8 @@ class KAKUDAI_LIE_4 : public DialLock {
   using enum Tap;
   static constexpr int MOVE_L = -6, MOVE_R = 6, kPlate = 1;
   static constexpr double MOVE_LIMIT_L = -66, MOVE_LIMIT_R = 66, DEF_BLIND_X = kPlateAtFirst;
+  /// Where the plate stands when the halves of its first, second and third heart meet.
+  static constexpr std::array<double, 3> kHeartWhole{66, 36, -66};
 
   void onSolved() override {
     DialLock::onSolved();
@@ -343,8 +347,16 @@ class KAKUDAI_LIE_4 : public DialLock {
   }
 
   /// A press that no step has seen yet is forgotten too, or the plate would slide on with nothing held.
+  /// Let go a step or less from where one of its hearts is whole, the plate settles there: its steps from
+  /// where it starts do not all pass those places.
   void letGo() {
     if (tap == TAP_L || tap == TAP_R) tap = TAP_NONE;
+    if (moveFlg != 0) {
+      for (const double whole : kHeartWhole) {
+        if (std::abs(blind.x() - whole) <= MOVE_R) blind.setX(whole);
+      }
+      pro().LIE_PLATE_X = blind.x();
+    }
     moveFlg = 0;
     left.setScale(1);
     right.setScale(1);

@@ -58,6 +58,12 @@ TEST_F(LieTest, ThePlateSlidesOnlyWhileAButtonIsHeld) {
 
   play("tap mc_resetButton");
   EXPECT_EQ(plate.x(), 16);
+
+  // From where it starts, its steps pass the middle heart's place by two; let go there, it settles on it.
+  play("press KAKUDAI_LIE_4/mc_button2\n wait 3\n release\n wait 2");
+  EXPECT_EQ(plate.x(), 36) << "the middle heart made whole";
+  play("press KAKUDAI_LIE_4/mc_button2\n wait 1\n release\n wait 2");
+  EXPECT_NE(plate.x(), 36) << "and away from it again with the next step";
 }
 
 }  // namespace
