@@ -8,6 +8,8 @@
 
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
+#include "game/shell/Main.h"
+#include "game/shell/MyClickManager.h"
 
 namespace tovra {
 namespace {
@@ -225,18 +227,25 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     for (const char* name : {"mc_leftButton", "mc_rightButton"})
       addButton(clip(name), kButtonShrink, "SE_HANDLE");
     onTap(clip("mc_handleHitArea"), [this] { handleTapped_ = true; });
-    busyAreas_.each([this](int way, rt::Clip& area) { onTap(area, [this, way] { waiting_ = way; }); });
+    // Taken as the finger comes down: a turn that ends before it lifts would lose a tap.
+    busyAreas_.each([this](int way, rt::Clip& area) {
+      game().myClickManager->addEventListenerDownUp(
+          area, [this, way] { waiting_ = way; }, [] {});
+    });
   }
 
   bool play_loop() override {
     // A press while it turns waits its turn, up to a whole sequence: the handle takes it as soon as the turn
     // before it is over, and its word says that it waits. It is heard before the turn steps on, which may end
     // it in this very frame.
-    if (const int way = std::exchange(waiting_, 0); way && showingPress() && queued_.size() < kQueued) {
-      playSE("SE_BUTTON");
+    if (const int way = std::exchange(waiting_, 0); way && queued_.size() < kQueued) {
       queued_.push_back(way);
-      waits_.setVisible(way, true);
-      words_.setVisible(way, false);
+      // A press on a turn that has ended since the finger came down is simply the next press.
+      if (showingPress()) {
+        playSE("SE_BUTTON");
+        waits_.setVisible(way, true);
+        words_.setVisible(way, false);
+      }
     }
     if (showingPress()) turn();
     if (!showingPress() && !queued_.empty()) {
