@@ -21,6 +21,8 @@ enum View { kPump = 1, kDigits = 2, kHandle = 3 };
 bool lidOpened = false;
 /// The flower book has been opened in its item view.
 bool bookOpened = false;
+/// Where the handle's turns have left its wheel, in degrees: the open lid shows it so wherever it is seen.
+int wheelAt = 0;
 
 class KAKUDAI_FLOWER_2;
 /// The digit lock, once it is made.
@@ -58,6 +60,7 @@ class STAGE_FLOWER : public STAGE_BASE {
     STAGE_BASE::checkAllSetMC();
     shineHintHide();
     lidOpened = bookOpened = false;
+    wheelAt = 0;
   }
 
   void stopStageObj() override {
@@ -71,6 +74,7 @@ class STAGE_FLOWER : public STAGE_BASE {
       lid_.hide();
       openLid_.show();
     }
+    openLid_.clip("mc_wheel").setRotation(wheelAt);
     lidFace_.show(digitsShown());
     // The pump takes no more turns once it has stopped; a tap on it says so.
     tovra::setVisible(asideHitAreas[kPumpAtRest], inPuzzle() && waterStopped_);
@@ -175,6 +179,7 @@ class KAKUDAI_FLOWER_1 : public InnerBox {
 
   bool play_loop() override {
     lidFace_.show(digitsShown());
+    openMC->clip("mc_wheel").setRotation(wheelAt);
     return InnerBox::play_loop();
   }
 
@@ -294,6 +299,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
     angle_ += rotaNum;
     if (std::abs(angle_) > kFullTurn) {
       restingAngle_ = (restingAngle_ + (rotaNum > 0 ? kSpoke : -kSpoke)) % kFullTurn;
+      wheelAt = restingAngle_;
       angle_ = rotaNum = 0;
       turning_.setAllVisible(false);
       busyAreas_.setAllVisible(false);
