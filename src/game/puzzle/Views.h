@@ -28,19 +28,23 @@ class FragmentBox : public KAKUDAI_BASE {
   void checkPrearrangedItems() override;
 };
 
-/// A view that takes no `refused` item: let go on it, that item starts host talk `talk`, which says where it
-/// goes or how it is used.
-template <class View, int refused, int talk>
+/// A view that takes no `refused` item: let go on it, that item starts host talk `answer`, which says where
+/// it goes or how it is used; or, through `flag`, raises another of the view's reports with it.
+template <class View, int refused, int answer, int KAKUDAI_BASE::*flag = &KAKUDAI_BASE::notifyParentTalkFlg>
 class SaysWhereItGoes : public View {
  public:
   using View::View;
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (View::isHitTestItem(itemNo, obj)) return true;
-    if (itemNo == refused && this->dropsAllowed() && droppedOn(this, obj)) this->notifyParentTalkFlg = talk;
+    if (itemNo == refused && this->dropsAllowed() && droppedOn(this, obj)) this->*flag = answer;
     return false;
   }
 };
+
+/// The same, with the scene's note `note` in place of a talk.
+template <class View, int refused, int note>
+using NotesWhereItGoes = SaysWhereItGoes<View, refused, note, &KAKUDAI_BASE::notifyParentAsideFlg>;
 
 /// An item that is only a picture.
 class InertItem : public ITEM_BASE {

@@ -21,7 +21,8 @@ enum View { kPump = 1, kDigits = 2, kHandle = 3 };
 bool lidOpened = false;
 /// The flower book has been opened in its item view.
 bool bookOpened = false;
-/// Where the handle's turns have left its wheel, in degrees: the open lid shows it so wherever it is seen.
+/// Where the handle's turns have left its wheel's spokes, in degrees, for the open lid to show wherever it is
+/// seen.
 int wheelAt = 0;
 
 class KAKUDAI_FLOWER_2;
@@ -298,8 +299,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   void turn() {
     angle_ += rotaNum;
     if (std::abs(angle_) > kFullTurn) {
-      restingAngle_ = (restingAngle_ + (rotaNum > 0 ? kSpoke : -kSpoke)) % kFullTurn;
-      wheelAt = restingAngle_;
+      wheelAt = (wheelAt + (rotaNum > 0 ? kSpoke : -kSpoke)) % kFullTurn;
       angle_ = rotaNum = 0;
       turning_.setAllVisible(false);
       busyAreas_.setAllVisible(false);
@@ -308,7 +308,7 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
       takeTurns(true);
       notifyParentGimmicAnim = -1;
     }
-    handle_.setRotation(restingAngle_ + angle_ * (kFullTurn + kSpoke) / kFullTurn);
+    handle_.setRotation(wheelAt + angle_ * (kFullTurn + kSpoke) / kFullTurn);
   }
 
   /// The buttons and their words fade while the handle turns; a press then waits, and its word says so.
@@ -327,7 +327,6 @@ class KAKUDAI_FLOWER_3 : public PressSequence {
   const OptionalClips waits_{this, "mc_buttonWait#"};       ///< in place of a refused button's word
   int rotaNum = 0;                                          ///< degrees a step, or 0 at rest
   int angle_ = 0;           ///< counted here, as a clip's rotation reads back within half a turn
-  int restingAngle_ = 0;    ///< where the spokes were left
   int waiting_ = 0;         ///< the way of a press made while it turns
   std::deque<int> queued_;  ///< the presses that wait for the turn before them
   static constexpr std::size_t kQueued = 4;

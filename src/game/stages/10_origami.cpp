@@ -25,8 +25,7 @@ enum Aside {
   kLibrary = 14,
   kChalkCat = 15,
   kChalkTray = 16,
-  kFoldingSteps = 17,
-  kTag = 18
+  kFoldingSteps = 17
 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
@@ -164,11 +163,6 @@ class KAKUDAI_ORIGAMI_3 : public OrderedButtons {
   explicit KAKUDAI_ORIGAMI_3(const rt::Layout& layout)
       : OrderedButtons(layout, {.answer = {TAP_PUPLE, TAP_PINK, TAP_ORANGE, TAP_BLUE},
                                 .buttons = {"mc_gimmic#", kNoShrink, "SE_PON"}}) {}
-
-  void checkPrearrangedItems() override {
-    OrderedButtons::checkPrearrangedItems();
-    onTap(clip("mc_tagHitArea"), [this] { notifyParentAsideFlg = kTag; });
-  }
 
   bool play_loop() override {
     if (notifyParentGimmicAnim > 0 && !presses().empty() &&

@@ -212,8 +212,6 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
     remoconMC.hide();
     onTap(bgMC, [this] { notifyParentTalkFlg = kTelevisionOff; });
     onTap(remoconMC, [this] { notifyParentAsideFlg = kRemoteLaidDown; });
-    // Once on, the screen's list is only a picture, and a tap on it says so.
-    onTap(screenArea, [this] { notifyParentAsideFlg = kScreenOnly; });
   }
 
   /// The remote let go over the television in the room is taken as the view opens.
@@ -253,7 +251,7 @@ class KAKUDAI_OUT_3 : public KAKUDAI_BASE {
   rt::Clip& bgMC = clip("mc_bg");
   rt::Clip& displayMC = clip("mc_display");
   rt::Clip& remoconMC = clip("mc_remocon");
-  rt::Clip& screenArea = clip("mc_screenHitArea");
+  rt::Clip& screenArea = *noteAreas[kScreenOnly];  ///< once on, the screen's list is only a picture
 };
 RT_CLIP_CLASS(KAKUDAI_OUT_3);
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kCells = 30;
 constexpr int kCard = 1;
-/// The scene's notes for the letters' windows, and for the card let go on the grid.
-constexpr int kWindowsNote = 9, kCardIsCopied = 10;
+/// The scene's note for the card let go on the box or its grid: it is copied, not laid there.
+constexpr int kCardIsCopied = 10;
 /// The grid's cells as the lock's close-up has them, for the box's close-up to show: true where filled.
 std::array<bool, kCells> cellsNow{};
 
@@ -68,19 +68,12 @@ class STAGE_KEY04 : public KeyStage {
 RT_CLIP_CLASS(STAGE_KEY04);
 
 /// The box, whose panes show the letters drawn so far.
-class KAKUDAI_KEY04_1 : public KAKUDAI_BASE {
+class KAKUDAI_KEY04_1 : public NotesWhereItGoes<KAKUDAI_BASE, kCard, kCardIsCopied> {
  public:
-  using KAKUDAI_BASE::KAKUDAI_BASE;
+  using SaysWhereItGoes::SaysWhereItGoes;
 
   /// Also in the moment before the box opens, when the view is shown again without `dispReset`. The grid
   /// shows the cells of the letter under way, as its close-up left them.
-  /// The card let go on the box is told that it is copied, not laid there.
-  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
-    if (itemNo == kCard && dropsAllowed() && droppedOn(this, obj)) notifyParentAsideFlg = kCardIsCopied;
-    return false;
-  }
-
   bool play_loop() override {
     const int drawn = pro().KEY04_LETTERS;
     for (int letter = 1; letter <= kLetters; ++letter) panes[letter - 1]->setVisible(letter <= drawn);
@@ -101,9 +94,9 @@ RT_CLIP_CLASS(KAKUDAI_KEY04_1);
 TOVRA_DIAL(GIMMIC_KEY04, "KEY04", 0, 1);
 
 /// The grid, with a lamp for each letter.
-class KAKUDAI_KEY04_2 : public Lock {
+class KAKUDAI_KEY04_2 : public NotesWhereItGoes<Lock, kCard, kCardIsCopied> {
  public:
-  explicit KAKUDAI_KEY04_2(const rt::Layout& layout) : Lock(layout, Opens::Fragment) {
+  explicit KAKUDAI_KEY04_2(const rt::Layout& layout) : SaysWhereItGoes(layout, Opens::Fragment) {
     pro().kakeraDispFlg = 1;
     cellsNow.fill(false);
   }
@@ -113,14 +106,6 @@ class KAKUDAI_KEY04_2 : public Lock {
     for (auto* cell : cells) cell->startInit();
     addButtons({"mc_button#", kNoShrink}, BUTTON_NUM);
     for (rt::Clip* lamp : lamps) lamp->gotoAndStop("ANIM_START");
-    onTap(clip("mc_windowsHitArea"), [this] { notifyParentAsideFlg = kWindowsNote; });
-  }
-
-  /// The card let go on the grid is told that it is copied, not laid there.
-  bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
-    if (Lock::isHitTestItem(itemNo, obj)) return true;
-    if (itemNo == kCard && dropsAllowed() && droppedOn(this, obj)) notifyParentAsideFlg = kCardIsCopied;
-    return false;
   }
 
   bool play_loop() override {
