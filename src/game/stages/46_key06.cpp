@@ -285,18 +285,19 @@ class KAKUDAI_KEY06_6 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_6);
 
-/// The table at which he wrote, with the pin on it. The note that he crossed out and the pencils have a
-/// word of their own.
+/// The table at which he wrote, with the pin on it. The note that he crossed out, the pencils and the plate
+/// that the pin leaves empty have a word of their own.
 class KAKUDAI_KEY06_5 : public FindView {
  public:
   explicit KAKUDAI_KEY06_5(const rt::Layout& layout) : FindView(layout) {
     onTap(clip("mc_talkHitArea"), [this] { notifyParentTalkFlg = 2; });
     onTap(clip("mc_noteArea"), [this] { notifyParentTalkFlg = kNoteTalk; });
     onTap(clip("mc_pencilsArea"), [this] { notifyParentTalkFlg = kPencilsTalk; });
+    onTap(clip("mc_plateArea"), [this] { notifyParentTalkFlg = kPlateTalk; });
   }
 
  private:
-  static constexpr int kNoteTalk = 8, kPencilsTalk = 9;
+  static constexpr int kNoteTalk = 8, kPencilsTalk = 9, kPlateTalk = 10;
 
   void onItemGet(int itemNo) override {
     FindView::onItemGet(itemNo);
