@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 namespace tovra {
 
@@ -16,5 +17,20 @@ struct Cabinet {
   std::array<int, 4> reels{};              ///< what the lock's rollers were turned to; 10 is the second 0
 };
 inline Cabinet cabinet;
+
+/// Where the maze stands, for its pictures away from its own view: the fish eaten, and the cell that the cat
+/// rests on or is sliding to. The scene puts it back when the stage is entered.
+struct Maze {
+  static constexpr int kFish = 27;
+  struct Cell {
+    int row, column;
+  };
+  static constexpr Cell kCatStart = {6, 1};
+  static constexpr double kCellWidth = 53, kCellHeight = 41;  ///< in the maze's own units
+
+  std::bitset<kFish> eaten;
+  Cell cat = kCatStart;
+};
+inline Maze maze;
 
 }  // namespace tovra

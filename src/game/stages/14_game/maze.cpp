@@ -19,15 +19,16 @@ class GIMMIC_GAME : public GIMMIC_BASE {
 
   void gimmicReset() override {
     for (rt::Clip* fish : sakanas) fish->show();
-    nekoPos = nekoDefPos;
+    maze = {};
     rest();
   }
 
   void onTap(int direction) override {
     if (nekoMoveFrame > 0) return;
     heading = kHeadings.at(direction - TAP_LEFT);
-    while (defMap[nekoPos.row + heading.row][nekoPos.column + heading.column] == '.') {
-      nekoPos = {nekoPos.row + heading.row, nekoPos.column + heading.column};
+    Cell& at = maze.cat;
+    while (defMap[at.row + heading.row][at.column + heading.column] == '.') {
+      at = {at.row + heading.row, at.column + heading.column};
       nekoMoveFrame += MASS_MOVE_FRAME;
     }
   }
@@ -36,8 +37,8 @@ class GIMMIC_GAME : public GIMMIC_BASE {
   /// wall, which the art must keep from touching the fish beyond.
   bool play_loop() override {
     if (nekoMoveFrame == 0) return false;
-    neko.setPosition(neko.x() + heading.column * kCellWidth / MASS_MOVE_FRAME,
-                     neko.y() + heading.row * kCellHeight / MASS_MOVE_FRAME);
+    neko.setPosition(neko.x() + heading.column * Maze::kCellWidth / MASS_MOVE_FRAME,
+                     neko.y() + heading.row * Maze::kCellHeight / MASS_MOVE_FRAME);
     eat();
     if (++nekoAnimCnt <= nekoMoveFrame) return false;
     rest();
@@ -45,12 +46,8 @@ class GIMMIC_GAME : public GIMMIC_BASE {
   }
 
  private:
-  struct Cell {
-    int row, column;
-  };
-  static constexpr int SAKANA_MAX = 27;
+  using Cell = Maze::Cell;
   static constexpr int MASS_MOVE_FRAME = 6;  ///< frames to a cell
-  static constexpr double kCellWidth = 53, kCellHeight = 41;
   static constexpr std::array<Cell, 4> kHeadings = {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
   // clang-format off
   static constexpr std::array<std::string_view, 8> defMap = {
@@ -63,26 +60,25 @@ class GIMMIC_GAME : public GIMMIC_BASE {
       "#.#....#",
       "########"};
   // clang-format on
-  static constexpr Cell nekoDefPos = {6, 1};
-
   bool isClear() override { return std::ranges::none_of(sakanas, &rt::Clip::visible); }
 
   void eat() {
-    for (rt::Clip* fish : sakanas) {
-      if (!fish->visible() || !fish->hitTestObject(neko)) continue;
-      fish->hide();
+    for (std::size_t number = 0; number < sakanas.size(); ++number) {
+      rt::Clip& fish = *sakanas[number];
+      if (!fish.visible() || !fish.hitTestObject(neko)) continue;
+      fish.hide();
+      maze.eaten.set(number);
       playSE("SE_POINT");
     }
   }
 
   void rest() {
-    neko.setPosition(nekoPos.column * kCellWidth, nekoPos.row * kCellHeight);
+    neko.setPosition(maze.cat.column * Maze::kCellWidth, maze.cat.row * Maze::kCellHeight);
     nekoMoveFrame = nekoAnimCnt = 0;
   }
 
   rt::Clip& neko = clip("mc_neko");
-  const std::vector<rt::Clip*> sakanas = numberedChildren(*this, "mc_sakana_#", SAKANA_MAX);
-  Cell nekoPos = nekoDefPos;  ///< during a slide, where it will end
+  const std::vector<rt::Clip*> sakanas = numberedChildren(*this, "mc_sakana_#", Maze::kFish);
   Cell heading{};
   int nekoMoveFrame = 0;  ///< the length of the slide under way; 0 at rest
   int nekoAnimCnt = 0;

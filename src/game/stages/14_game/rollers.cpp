@@ -15,6 +15,8 @@ namespace {
 
 constexpr int DIAL_KETA = 4;
 constexpr std::array<int, DIAL_KETA> DIAL_ANS_ARR = {8, 1, 8, 1};
+/// The score as the winner reads it; the lock is read from the other bed.
+constexpr std::array<int, DIAL_KETA> kScoreFacingIt = {1, 8, 1, 8};
 constexpr int DIAL_NO_MAX = 10;
 constexpr int MOVE_LENGTH = 110;
 constexpr int kShortestSwipe = 10;
@@ -61,6 +63,8 @@ class KAKUDAI_GAME_3 : public KAKUDAI_BASE {
     if (moveFlg && std::ranges::none_of(rollers, &MyMove::isMoving, &Roller::mover)) {
       moveFlg = false;
       clearCheckFlg = std::ranges::equal(rollers, DIAL_ANS_ARR, {}, &Roller::value);
+      if (pro().openedHako[kMachineView] && std::ranges::equal(rollers, kScoreFacingIt, {}, &Roller::value))
+        notifyParentTalkFlg = kUpsideDownTalk;
       // The lock says at once that it has given, for the view is held a while before the box opens.
       if (clearCheckFlg) {
         openedSign.show();
@@ -99,6 +103,8 @@ class KAKUDAI_GAME_3 : public KAKUDAI_BASE {
     notifyParentCloseFlg = 1;
     playSE("SE_DIAL");
   }
+
+  static constexpr int kUpsideDownTalk = 6;  ///< her talk, once the score is set as the winner saw it
 
   /// The box in the drawer shows what the rollers were turned to.
   void showOnBox() { std::ranges::transform(rollers, cabinet.reels.begin(), &Roller::value); }

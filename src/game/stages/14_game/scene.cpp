@@ -11,16 +11,42 @@ namespace {
 
 constexpr int kCabinetView = 2;  ///< its bit in `openedHako`, once the box in its bottom drawer is open
 
-/// The pictures of the machine away from its own view: the maze until it is won, then the score.
-void showMachine(rt::Clip& holder) {
-  const bool won = pro().openedHako[kMachineView];
-  holder.clip("mc_maze").setVisible(!won);
-  holder.clip("mc_score").setVisible(won);
-}
+/// A picture of the machine away from its own view: the maze as the game left it until it is won, then the
+/// score.
+class MachinePicture {
+ public:
+  explicit MachinePicture(const rt::Clip& holder)
+      : maze_(holder.clip("mc_maze")),
+        score_(holder.clip("mc_score")),
+        fish_(numberedChildren(maze_, "mc_fish_#", Maze::kFish)),
+        cat_(maze_.clip("mc_cat")),
+        catStart_(cat_.position()) {}
+
+  void show() const {
+    const bool won = pro().openedHako[kMachineView];
+    maze_.setVisible(!won);
+    score_.setVisible(won);
+    for (std::size_t number = 0; number < fish_.size(); ++number) fish_[number]->setVisible(!maze.eaten[number]);
+    // The cat is drawn on its first cell; the cells are scaled as it is.
+    const auto [row, column] = maze.cat;
+    cat_.setPosition(catStart_.x + (column - Maze::kCatStart.column) * Maze::kCellWidth * cat_.scaleX(),
+                     catStart_.y + (row - Maze::kCatStart.row) * Maze::kCellHeight * cat_.scaleY());
+  }
+
+ private:
+  rt::Clip& maze_;
+  rt::Clip& score_;
+  const std::vector<rt::Clip*> fish_;
+  rt::Clip& cat_;
+  const rt::Point catStart_;
+};
 
 class STAGE_GAME : public STAGE_BASE {
  public:
-  explicit STAGE_GAME(const rt::Layout& layout) : STAGE_BASE(layout) { cabinet = {}; }
+  explicit STAGE_GAME(const rt::Layout& layout) : STAGE_BASE(layout) {
+    cabinet = {};
+    maze = {};
+  }
 
   Phases phases() const override {
     return {
@@ -38,7 +64,7 @@ class STAGE_GAME : public STAGE_BASE {
 
   /// The machine and the cabinet seen from afar follow their close-ups, also while those are open.
   bool play_loop() override {
-    showMachine(gameObj);
+    machine.show();
     // The box in the bottom drawer opens with the one in the cabinet's close-up.
     const bool boxOpen = pro().openedHako[kCabinetView];
     topOut.setVisible(cabinet.topOut);
@@ -69,7 +95,7 @@ class STAGE_GAME : public STAGE_BASE {
   enum { kDrawing = 5, kCranes = 6, kStars = 7, kWindow = 8, kNameCards = 9, kCallPanels = 10, kStool = 11 };
   static constexpr int kHowToPlay = 1, kDrawers = 2;       ///< the children's first talks
   static constexpr int kScoreToCome = 3, kScoreShown = 4;  ///< the children's talks about the score
-  rt::Clip& gameObj = clip("mc_obj1");
+  const MachinePicture machine{clip("mc_obj1")};
   rt::Clip& topOut = clip("mc_topOut");
   rt::Clip& bottomOut = clip("mc_bottomOut");
   rt::Clip& bottomOpen = clip("mc_bottomOpen");
@@ -87,12 +113,13 @@ class KAKUDAI_GAME_1 : public KAKUDAI_BASE {
   }
 
   bool play_loop() override {
-    showMachine(*this);
+    machine.show();
     return KAKUDAI_BASE::play_loop();
   }
 
  private:
   static constexpr int kStickyTalk = 5;  ///< her talk on the rule on the sticky note
+  const MachinePicture machine{*this};
 };
 RT_CLIP_CLASS(KAKUDAI_GAME_1);
 
