@@ -20,7 +20,8 @@ enum Aside {
   kPlanter = 6,
   kLadder = 7,
   kHeartbeat = 8,
-  kLamp = 9
+  kLamp = 9,
+  kSun = 10
 };
 
 /// What the dials show, for the pictures of the lock on the box; the lock's close-up keeps it.
@@ -36,7 +37,7 @@ class STAGE_NEKO01 : public CatStage {
   Phases phases() const override {
     Phases table = CatStage::phases();
     table.story.props = table.epilogue.props = {boxName()};
-    table.puzzle.asides = {kHer, kDoor, kPawPrints, kTank, kPlanter, kLadder, kHeartbeat, kLamp};
+    table.puzzle.asides = {kHer, kDoor, kPawPrints, kTank, kPlanter, kLadder, kHeartbeat, kLamp, kSun};
     return table;
   }
 

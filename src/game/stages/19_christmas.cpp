@@ -34,7 +34,7 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
                    .props = props,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk, kGarland}},
+                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk, kGarland, kWindow}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_tree"}, .kakera = true},
     };
   }
@@ -56,7 +56,8 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
     kMotto = 4,
     kSpeaker = 5,
     kChalk = 7,
-    kGarland = 9
+    kGarland = 9,
+    kWindow = 10
   };
 
   rt::Clip& hako_ = clip("mc_hako");
