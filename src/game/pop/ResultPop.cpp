@@ -71,12 +71,12 @@ void ResultPop::play_loop() {
       return pauseBefore(AnimStat::ANIM_BUTTON_DISP);
     case AnimStat::ANIM_BUTTON_DISP:
       setButtonsVisible(true);
-      setButtonsTakeTaps(false);
-      buttonRestCnt = kButtonRestFrames;
+      buttonRest.start({&clip("button_log"), &clip("mc_share"), &clip("mc_line"), &clip("mc_app"),
+                        &clip("button_history"), &clip("button_stageSelect")});
       animStat = AnimStat::ANIM_END;
       return;
     case AnimStat::ANIM_END:
-      if (buttonRestCnt > 0 && --buttonRestCnt == 0) setButtonsTakeTaps(true);
+      buttonRest.step();
       resultLog.play_loop();
       if (std::exchange(resultLog.notifyParentAdActivate, 0)) showAd();
       return act(button);
@@ -113,12 +113,6 @@ void ResultPop::setButtonsVisible(bool visible) {
   for (const char* name : {"button_log", "mc_share", "mc_line", "mc_app"}) clip(name).setVisible(visible);
   clip("button_history").setVisible(visible && main.pro->isHistoryBack);
   clip("button_stageSelect").setVisible(visible && !main.pro->isHistoryBack);
-}
-
-void ResultPop::setButtonsTakeTaps(bool take) {
-  for (const char* name :
-       {"button_log", "mc_share", "mc_line", "mc_app", "button_history", "button_stageSelect"})
-    clip(name).setInputEnabled(take);
 }
 
 void ResultPop::showAd() { main.adManager->showRectan(clip("mc_adDummy")); }

@@ -4,6 +4,7 @@
 
 #include "game/data/Tables.h"
 #include "game/pop/BasePop.h"
+#include "game/pop/RestingButtons.h"
 #include "game/toolkit/AnimHelperManager.h"
 
 namespace tovra {
@@ -36,9 +37,6 @@ class ResultPop : public BasePop {
   void stepPause();
   void stepHeader();
   void setButtonsVisible(bool visible);
-  /// The buttons come up where a player may still be tapping through the last talk, so they rest a moment
-  /// before they take a tap.
-  void setButtonsTakeTaps(bool take);
   void showAd();
   void act(int button);
 
@@ -51,8 +49,8 @@ class ResultPop : public BasePop {
   AnimStat animStat = AnimStat::ANIM_END;
   AnimStat afterPause = AnimStat::ANIM_END;
   int animDelayCnt = 0;
-  static constexpr int kButtonRestFrames = 12;
-  int buttonRestCnt = 0;  ///< frames until the buttons that have just come up take taps
+  /// The buttons come up where a player may still be tapping through the last talk.
+  RestingButtons buttonRest;
 };
 
 }  // namespace tovra

@@ -16,9 +16,6 @@ constexpr int kButtonShowFrame = 2;
 /// The frames of the unlock animation in which the opened padlock fades.
 constexpr int kKeyFadeFirst = 60;
 constexpr int kKeyFadeLast = 70;
-/// Half a second at 24 frames a second.
-constexpr int kChoiceRestFrames = 12;
-constexpr double kRestingAlpha = .6;
 
 }  // namespace
 
@@ -49,7 +46,7 @@ void SwitchPop::addChoice(const std::string& faceTag, bool selectable) {
   buttonMC.push_back(&choice);
   choice.setChildInputEnabled(false);
   // Dim until it takes taps, so that a choice that is not ready does not look it.
-  choice.setAlpha(kRestingAlpha);
+  choice.setAlpha(RestingButtons::kAlpha);
   choice.gotoAndStop("DISP_START");
   choice.hide();
   choice.addFrameScript(kButtonShowFrame, [&choice] { choice.show(); });
@@ -69,19 +66,6 @@ void SwitchPop::setButtonsEnabled(bool enabled) {
   for (rt::Clip* choice : buttonMC) choice->setInputEnabled(enabled);
 }
 
-void SwitchPop::takeTapsSoon(std::vector<rt::Clip*> choices) {
-  resting_ = std::move(choices);
-  restFrames_ = kChoiceRestFrames;
-}
-
-void SwitchPop::stepRest() {
-  if (restFrames_ == 0 || --restFrames_ > 0) return;
-  for (rt::Clip* choice : std::exchange(resting_, {})) {
-    choice->setInputEnabled(true);
-    choice->setAlpha(1);
-  }
-}
-
 void SwitchPop::play_loop() {
   switch (sceneState) {
     case SceneState::STAT_START:
@@ -91,7 +75,7 @@ void SwitchPop::play_loop() {
     case SceneState::STAT_DERAY:
       stepCurtain();
       if (bunkiState == Bunki::STAT_LAST) stepUnlock();
-      stepRest();
+      rest_.step();
       stepChoice();
       break;
     case SceneState::STAT_TEXT:
@@ -126,11 +110,11 @@ void SwitchPop::stepAppearing() {
 
   sceneState = SceneState::STAT_DERAY;
   if (bunkiState == Bunki::STAT_NEKO06) {
-    takeTapsSoon(buttonMC);
+    rest_.start(buttonMC);
   } else if (trueRouteOpen()) {
     face(BUTTON_TRUE).startUnlock();
   } else {
-    takeTapsSoon({&button(BUTTON_NORMAL)});
+    rest_.start({&button(BUTTON_NORMAL)});
   }
 }
 
@@ -144,7 +128,7 @@ void SwitchPop::stepUnlock() {
   const int frame = padlocked.currentFrame();
   if (frame >= kKeyFadeFirst && frame <= kKeyFadeLast) padlocked.keyAlphaDis();
   if (label == "KEY_HIDE") padlocked.keyHide();
-  if (label == "ANIM_END" && resting_.empty() && !buttonMC.front()->inputEnabled()) takeTapsSoon(buttonMC);
+  if (label == "ANIM_END" && !rest_.resting() && !buttonMC.front()->inputEnabled()) rest_.start(buttonMC);
 }
 
 void SwitchPop::stepChoice() {

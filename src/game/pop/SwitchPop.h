@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/pop/BasePop.h"
+#include "game/pop/RestingButtons.h"
 
 namespace tovra {
 
@@ -38,9 +39,6 @@ class SwitchPop : public BasePop {
   rt::Clip& button(int code) const { return *buttonMC[code - 1]; }
   SwitchButton& face(int code) const;
   void setButtonsEnabled(bool enabled);
-  /// The choices take taps only after a short rest, so that a tap meant for the last line picks no route.
-  void takeTapsSoon(std::vector<rt::Clip*> choices);
-  void stepRest();
   void stepCurtain();
   void stepAppearing();
   void stepUnlock();
@@ -55,8 +53,8 @@ class SwitchPop : public BasePop {
   SceneState sceneState = SceneState::STAT_START;
   int buttonSelectNo = 0;
   bool isEndFlg = false;
-  std::vector<rt::Clip*> resting_;  ///< the choices that take taps once the rest is over
-  int restFrames_ = 0;
+  /// The choices take taps only after a short rest, so that a tap meant for the last line picks no route.
+  RestingButtons rest_;
 };
 
 }  // namespace tovra

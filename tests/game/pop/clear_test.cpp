@@ -42,9 +42,14 @@ TEST_F(ClearPopTest, TheResultTakesNoTapMeantForTheTalkBeforeIt) {
   pop.pushPassedLog("おかえり");
   pop.resultPopOpen(3, Tables::RESULT_TIMING_SCENARIO);
   framesUntil([&] { return pop.clip("button_log").visible(); });
+  // While they rest, the buttons are drawn dimmed, so that they do not look ready.
+  EXPECT_LT(pop.clip("button_log").alpha(), 1);
   play("tap button_log@0,0");  // the moment it comes up
   play("expect-text !おかえり");
-  play("wait 12\n tap button_log");
+  play("wait 12");
+  EXPECT_EQ(pop.clip("button_log").alpha(), 1);
+  EXPECT_EQ(pop.clip("button_stageSelect").alpha(), 1);
+  play("tap button_log");
   play("expect-text おかえり");
 }
 
