@@ -24,7 +24,9 @@ enum HostTalk {
 enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4, kClock = 5,
               kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9, kPoem = 10, kMisted = 11, kClearGlass = 12,
-              kAircon = 13, kCartonToTheTape = 14, kOneCarton = 15, kTwoCartons = 16;
+              kAircon = 13, kCartonToTheTape = 14, kOneCarton = 15, kTwoCartons = 16, kCeilingLight = 17;
+/// The lock's notes on what stands over its drums: "？" until the window has been seen misted, then its letters.
+constexpr int kMarksBlank = 18, kMarksRead = 19;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
@@ -57,7 +59,7 @@ class STAGE_PARTING : public STAGE_BASE {
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
                    .asides = {kInTheRoom, kCalendar, kHim, kDutyRota, kClock, kSpeaker, kBoard, kMemo,
-                              kTape}},
+                              kTape, kCeilingLight}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_hako"}, .kakera = true},
     };
   }
@@ -288,10 +290,15 @@ class KAKUDAI_PARTING_2 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_2);
 
-/// His desk, and the flower that wants a vase.
+/// His desk, and the flower that wants a vase. Behind it, the part hangs in the air conditioner until it falls.
 class KAKUDAI_PARTING_3 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
+
+  bool play_loop() override {
+    clip("mc_stuckPart").setVisible(!pro().PARTING_AIRCON_FLG);
+    return KAKUDAI_BASE::play_loop();
+  }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -375,10 +382,26 @@ class KAKUDAI_PARTING_5 : public DialLock {
     DialLock::checkPrearrangedItems();
     button(kMissingButton).hide();
     onTap(socket, [this] { notifyParentTalkFlg = kNoButton; });
+    for (int number = 1; number <= kDrums; ++number)
+      onTap(clip(numbered("mc_drum#HitArea", number)), [this, number] { onDrumTap(number); });
+  }
+
+  /// A drum tapped turns as its button would; the one without its button says what it lacks.
+  void onDrumTap(int number) {
+    const rt::Clip& under = button(number);
+    if (number == kMissingButton && !under.visible()) {
+      notifyParentTalkFlg = kNoButton;
+    } else if (under.visible() && under.inputEnabled()) {
+      playSE("SE_SWITCH_ON");
+      onButton(number);
+    }
   }
 
   bool play_loop() override {
     showWord(*this);
+    const bool seen = pro().PARTING_WORD_FLG;
+    tovra::setVisible(noteAreas[kMarksBlank], !seen);
+    tovra::setVisible(noteAreas[kMarksRead], seen);
     return DialLock::play_loop();
   }
 
@@ -392,7 +415,7 @@ class KAKUDAI_PARTING_5 : public DialLock {
   }
 
  private:
-  static constexpr int kMissingButton = 2;
+  static constexpr int kMissingButton = 2, kDrums = 4;
   rt::Clip& socket = clip("mc_talkHitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_5);
