@@ -43,19 +43,22 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
     notifyParentTalkFlg = kDoorsOpen;
   }
 
-  /// The cloth put on the muddy roof brings the roof close, where it is rubbed.
+  /// The cloth put on the muddy roof brings the roof close, where it is rubbed. The fortune, given back to
+  /// the machine, is not taken: the note says that it is for the boy, or once read, that its numbers are.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo == kCloth && !powered() && dropsAllowed() && droppedOnOrUnder(kakudaiHitAreas[kRoof], obj)) {
       playSE("SE_BUTTON");
       toTheRoof();
     }
+    if (itemNo == kFortune && dropsAllowed() && droppedOn(this, obj))
+      notifyParentAsideFlg = pro().HAND_URANAI_FLG ? kNumbersOnly : kShowHim;
     return KAKUDAI_BASE::isHitTestItem(itemNo, obj);
   }
 
  private:
   static constexpr int kRoof = 3, kButtons = 2;
   static bool potOpen() { return pro().openedHako[kPotBit]; }
-  static constexpr int kHearts = 12, kTree = 13;  ///< the scene's notes
+  static constexpr int kShowHim = 3, kNumbersOnly = 4, kHearts = 12, kTree = 13;  ///< the scene's notes
 
   void toTheRoof() {
     clothHeading = powered() ? ClothHeading::Nowhere : ClothHeading::ToTheRoof;
