@@ -25,7 +25,8 @@ enum View { kDeskView = 3, kKeyBoxView = 4, kLockView = 5 };
 constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRota = 4, kClock = 5,
               kSpeaker = 6, kBoard = 7, kMemo = 8, kTape = 9, kPoem = 10, kMisted = 11, kClearGlass = 12,
               kAircon = 13, kCartonToTheTape = 14, kOneCarton = 15, kTwoCartons = 16, kCeilingLight = 17;
-/// The lock's notes on what stands over its drums: "？" until the window has been seen misted, then its letters.
+/// The lock's notes on what stands over its drums: "？" until the window has been seen misted, then its
+/// letters.
 constexpr int kMarksBlank = 18, kMarksRead = 19;
 constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
 constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
@@ -58,8 +59,8 @@ class STAGE_PARTING : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 4, 6},
                    .items = {DAN_1, DAN_2},
-                   .asides = {kInTheRoom, kCalendar, kHim, kDutyRota, kClock, kSpeaker, kBoard, kMemo,
-                              kTape, kCeilingLight}},
+                   .asides = {kInTheRoom, kCalendar, kHim, kDutyRota, kClock, kSpeaker, kBoard, kMemo, kTape,
+                              kCeilingLight}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_hako"}, .kakera = true},
     };
   }
@@ -290,7 +291,8 @@ class KAKUDAI_PARTING_2 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_2);
 
-/// His desk, and the flower that wants a vase. Behind it, the part hangs in the air conditioner until it falls.
+/// His desk, and the flower that wants a vase. Behind it, the part hangs in the air conditioner until it
+/// falls.
 class KAKUDAI_PARTING_3 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;

@@ -26,7 +26,8 @@ class MachinePicture {
     const bool won = pro().openedHako[kMachineView];
     maze_.setVisible(!won);
     score_.setVisible(won);
-    for (std::size_t number = 0; number < fish_.size(); ++number) fish_[number]->setVisible(!maze.eaten[number]);
+    for (std::size_t number = 0; number < fish_.size(); ++number)
+      fish_[number]->setVisible(!maze.eaten[number]);
     // The cat is drawn on its first cell; the cells are scaled as it is.
     const auto [row, column] = maze.cat;
     cat_.setPosition(catStart_.x + (column - Maze::kCatStart.column) * Maze::kCellWidth * cat_.scaleX(),
