@@ -118,6 +118,7 @@ class STAGE_BASE : public rt::Clip {
   int notifyParentTalkFlg = 0;      ///< the number of a host talk
   int notifyParentKakudaiDisp = 0;  ///< the zoom view to open
   int notifyParentItemGetFlg = 0;   ///< the item picked up
+  int notifyParentItemUseFlg = 0;   ///< the item handed over, which leaves its slot at once
   int notifyParentBgmPlayFlg = 0;   ///< stands while the phase has an ambience
 
  protected:

@@ -100,7 +100,11 @@ class STAGE_MEDICINE : public STAGE_BASE {
     if (std::exchange(powderGiven, false) || medicineTaken()) talk = std::max(talk, kToastTalk);
     if (talk < kToastTalk) return talk;
     if (!medicineTaken()) return kToastTalk - 1;
-    if (talk == kToastTalk) toasted = true;
+    // The powder leaves her hand as the toast begins, not once it has been drunk.
+    if (talk == kToastTalk) {
+      toasted = true;
+      notifyParentItemUseFlg = kMedicine;
+    }
     kakudaiHitAreaDisp(kHisBox);
     return talk;
   }

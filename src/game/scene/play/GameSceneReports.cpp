@@ -44,6 +44,7 @@ void GameScene::stepPuzzle(const std::vector<ItemDrag::Touch>& touches) {
   talkIfAsked(TAG_SCENARIO_CLIENT2_TALK, stage().notifyParentClient2Talk);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, stage().notifyParentTalkFlg);
   if (const int item = take(stage().notifyParentItemGetFlg)) pops_.gainAndShowItem(item);
+  if (const int item = take(stage().notifyParentItemUseFlg)) screen_.slots.useItemNo(item);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, pops_.kakudaiPop.notifyParentTalkFlg);
   talkIfAsked(TAG_SCENARIO_HOST_TALK, pops_.itemPop.notifyParentTalkFlg);
   for (ViewPop* pop : {static_cast<ViewPop*>(&pops_.kakudaiPop), static_cast<ViewPop*>(&pops_.itemPop)}) {
