@@ -12,7 +12,14 @@ namespace {
 
 enum Item { ITEM_TOWEL = 1, ITEM_SAKURA = 2, ITEM_CUP = 3, ITEM_STICK = 4, ITEM_HISYAKU = 5, ITEM_OYU = 6 };
 /// The scene's notes for the tea set's close-ups.
-enum ViewAside { kKettleOpen = 5, kLidOff = 6, kBlossomsInTheCup = 7, kNoLadleYet = 11, kJoinInHand = 14 };
+enum ViewAside {
+  kKettleOpen = 5,
+  kLidOff = 6,
+  kBlossomsInTheCup = 7,
+  kNoLadleYet = 11,
+  kJoinInHand = 14,
+  kLadleEmpty = 15
+};
 constexpr int kKettle = 3;  ///< its bit in `openedHako`, once its lid is off
 constexpr int kBox = 5;     ///< its bit in `openedHako`, once its lid lifts
 /// Where the ladle pushes the kettle's lid, in the kettle's close-up.
@@ -181,12 +188,19 @@ class KAKUDAI_SAKURA_3 : public FindView {
     FindView::checkPrearrangedItems();
     towel_.hide();
     swipeItemHitAreaView(ITEM_TOWEL);
-    onTap(*itemSwipeHitAreas[ITEM_TOWEL], [this] { notifyParentTalkFlg = 1; });
     onTap(clip("mc_brazierHitArea"), [this] { notifyParentTalkFlg = kCoals; });
-    // With its lid off, the kettle, and the lid on the handkerchief, have a note.
-    onTap(*itemSwipeHitAreas[ITEM_HISYAKU], [this] {
-      if (hakoClearedFlag) notifyParentAsideFlg = kKettleOpen;
-    });
+    // The kettle answers with its lid on, pushed aside or not, and off; with its lid off, the lid on the
+    // handkerchief has a note too.
+    const auto kettleTapped = [this] {
+      if (hakoClearedFlag) {
+        notifyParentAsideFlg = kKettleOpen;
+      } else {
+        notifyParentTalkFlg = kHotLid;
+      }
+    };
+    for (rt::Clip* area :
+         {itemSwipeHitAreas[ITEM_TOWEL], itemSwipeHitAreas[ITEM_HISYAKU], &clip("mc_kettleHitArea")})
+      onTap(*area, kettleTapped);
     onTap(openMC->clip("mc_lidHitArea"), [this] { notifyParentAsideFlg = kLidOff; });
   }
 
@@ -227,9 +241,12 @@ class KAKUDAI_SAKURA_3 : public FindView {
         notifyParentAsideFlg = kJoinInHand;
         return false;
       }
-      // The vessel or the stick alone, held to the kettle or the cup, is told what it lacks.
+      // The vessel or the stick alone, held to the kettle or the cup, is told what it lacks; so is the ladle
+      // held to the cup before it has dipped.
       if ((itemNo == ITEM_CUP || itemNo == ITEM_STICK) && droppedOn(this, obj))
         notifyParentAsideFlg = kNoLadleYet;
+      if (itemNo == ITEM_HISYAKU && cup && cup->visible() && droppedOnOrUnder(cup, obj))
+        notifyParentAsideFlg = kLadleEmpty;
       return false;
     }
     swipeItemHitAreaHide(itemNo);
@@ -246,6 +263,7 @@ class KAKUDAI_SAKURA_3 : public FindView {
 
  private:
   static constexpr int kCup = 4;
+  static constexpr int kHotLid = 1;          ///< her talk on the lid, too hot for bare hands
   static constexpr int kPetalsInTheCup = 3;  ///< her talk when the petals are let go beside the cup
   static constexpr int kPushedTheLid = 4;    ///< her talk when the ladle is dipped past the lid
   static constexpr int kCoals = 5;           ///< her talk on the brazier under the kettle

@@ -31,7 +31,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .zooms = {1},
                    .items = {kNotebook},
                    .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard,
-                              kStool}},
+                              kStool, kWindow, kBedCurtains}},
         .epilogue = {.host = 1,
                      .client1 = 1,
                      .client2 = 3,
@@ -53,7 +53,9 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kShelf = 10,
     kWallPanels = 11,
     kNameCard = 12,
-    kStool = 13
+    kStool = 13,
+    kWindow = 16,
+    kBedCurtains = 17
   };
 
   void checkAllSetMC() override {

@@ -52,7 +52,7 @@ class STAGE_PARTING : public STAGE_BASE {
 
   Phases phases() const override {
     return {
-        .story = {.host = 1, .client1 = 1, .props = {"mc_dan1", "mc_dan2", "mc_hako"}},
+        .story = {.host = 1, .client1 = 1, .props = {"mc_dan1", "mc_dan2", "mc_hako", "mc_kirakira"}},
         .puzzle = {.client1 = 2,
                    .client2 = 2,
                    .props = {"mc_dan1", "mc_dan2", "mc_hako", "mc_kirakira", "mc_tape"},
@@ -305,6 +305,8 @@ class KAKUDAI_PARTING_3 : public KAKUDAI_BASE {
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
     onTap(*closeMC, [this] { notifyParentTalkFlg = kNoVase; });
+    // The part behind the desk has her word on it, as it has in the room.
+    onTap(clip("mc_stuckPart"), [this] { notifyParentTalkFlg = kSparkle; });
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {

@@ -2,6 +2,7 @@
 // Winning shows the score, which is the clue to the lock, and reports nothing.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/puzzle/Stage.h"
 #include "game/stages/14_game/Machine.h"
@@ -20,11 +21,16 @@ class GIMMIC_GAME : public GIMMIC_BASE {
   void gimmicReset() override {
     for (rt::Clip* fish : sakanas) fish->show();
     maze = {};
+    pending = 0;
     rest();
   }
 
+  /// A press while the cat slides is kept, and taken as the slide ends.
   void onTap(int direction) override {
-    if (nekoMoveFrame > 0) return;
+    if (nekoMoveFrame > 0) {
+      pending = direction;
+      return;
+    }
     heading = kHeadings.at(direction - TAP_LEFT);
     Cell& at = maze.cat;
     while (defMap[at.row + heading.row][at.column + heading.column] == '.') {
@@ -42,7 +48,9 @@ class GIMMIC_GAME : public GIMMIC_BASE {
     eat();
     if (++nekoAnimCnt <= nekoMoveFrame) return false;
     rest();
-    return isClear();
+    if (isClear()) return true;
+    if (const int next = std::exchange(pending, 0)) onTap(next);
+    return false;
   }
 
  private:
@@ -82,6 +90,7 @@ class GIMMIC_GAME : public GIMMIC_BASE {
   Cell heading{};
   int nekoMoveFrame = 0;  ///< the length of the slide under way; 0 at rest
   int nekoAnimCnt = 0;
+  int pending = 0;  ///< the direction pressed during the slide under way
 };
 RT_CLIP_CLASS(GIMMIC_GAME);
 
