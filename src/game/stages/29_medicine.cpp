@@ -55,8 +55,25 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kNameCard = 12,
     kStool = 13,
     kWindow = 16,
-    kBedCurtains = 17
+    kBedCurtains = 17,
+    kNotebookIsRead = 18,  ///< the notebook let go on a box: it is read, not put in
+    kPowderToHer = 19      ///< the powder let go on a box: it goes to the girl
   };
+  static constexpr int kTheBoy = 1, kHerself = 2;
+
+  /// The boy and the little one beside the girl have notes only; they and she herself turn an item away.
+  std::vector<int> peopleAsides() const override { return {kTheBoy, kHim, kHimAfterToast}; }
+  int herselfAside() const override { return kHerself; }
+
+  /// The notebook and the powder, let go on either box, are told where they go.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (!inPuzzle()) return;
+    const int zoom = zoomAreaUnder(obj);
+    const bool onABox = zoom == kHerBox || zoom == kHisBox || droppedOn(findClip("mc_hisBoxHitArea"), obj);
+    if (!onABox) return;
+    if (itemNo == kNotebook) aside(kNotebookIsRead);
+    if (itemNo == kMedicine) aside(kPowderToHer);
+  }
 
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
@@ -142,6 +159,8 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
       onKeyedTap(tile(place), place, [this, place] { buttonFlg = place; });
     }
     marks.setAllVisible(false);
+    // The tray around the medicines, its label and a place left empty answer as the medicines do.
+    onTap(openMC->clip("mc_trayArea"), [this] { trayTapped = true; });
   }
 
   void hakoRepair() override {
@@ -155,9 +174,12 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
     lockFace_.show(pro().MEDICINE_CODE);
     const int place = std::exchange(buttonFlg, 0);
     if (medicineTaken()) tile(1).hide();
+    const bool tray = std::exchange(trayTapped, false);
     if (buttonState != anserVec) {
       if (place > 0) pick(place);
+      if (tray) notifyParentTalkFlg = kBoxOpened;
     } else {
+      if (tray && endDerayCnt > END_DERAY) notifyParentAsideFlg = medicineTaken() ? kPowderTaken : kOrderKept;
       // Once in order the medicines stay put, and a tap on one is told so.
       if (place > 0 && endDerayCnt > END_DERAY)
         notifyParentAsideFlg = medicineTaken() ? kPowderTaken : kOrderKept;
@@ -195,6 +217,7 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
   LockFace lockFace_ = tabletFace(closeMC->clip("mc_lockUnset"));
   int firstNum = 0;     ///< the place that waits for its partner
   int endDerayCnt = 0;  ///< steps since the order came right
+  bool trayTapped = false;
 };
 RT_CLIP_CLASS(KAKUDAI_MEDICINE_1);
 
