@@ -65,6 +65,10 @@ class STAGE_PARTING : public STAGE_BASE {
     };
   }
 
+  /// The boy, who has only a note, turns away what is held out to him; she has her own note for it.
+  std::vector<int> peopleAsides() const override { return {kHim}; }
+  int herselfAside() const override { return kInTheRoom; }
+
   void checkAllSetMC() override {
     STAGE_BASE::checkAllSetMC();
     kirakira.gotoAndStop("ANIM_START");
