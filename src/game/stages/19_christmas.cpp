@@ -35,7 +35,7 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2},
                    .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk, kGarland, kWindow}},
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_tree"}, .kakera = true},
+        .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = props, .kakera = true},
     };
   }
 
