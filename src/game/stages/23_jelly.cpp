@@ -136,13 +136,19 @@ class CountsNotCoins : public View {
   static constexpr int kCountTalk = 2, kPaidTalk = 3;
 };
 
-/// The till.
+/// The till. Once it is open, its dials have done their work, and a tap on them says that she has paid.
 class KAKUDAI_JELLY_1 : public CountsNotCoins<InnerBox> {
  public:
   using CountsNotCoins<InnerBox>::CountsNotCoins;
 
+  void checkPrearrangedItems() override {
+    CountsNotCoins<InnerBox>::checkPrearrangedItems();
+    onTap(paidArea_, [this] { notifyParentTalkFlg = kPaidTalk; });
+  }
+
   bool play_loop() override {
     face_.show(tillCounts);
+    paidArea_.setVisible(openMC->visible());
     return CountsNotCoins<InnerBox>::play_loop();
   }
 
@@ -157,7 +163,9 @@ class KAKUDAI_JELLY_1 : public CountsNotCoins<InnerBox> {
   }
 
  private:
+  static constexpr int kPaidTalk = 3;
   LockFace face_ = tillFace(*closeMC);
+  rt::Clip& paidArea_ = clip("mc_paidHitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_JELLY_1);
 
