@@ -74,6 +74,7 @@ class STAGE_OUT : public STAGE_BASE {
     if (itemGetKeyFlg && !lightOnWall) returnLight();
     // The doctor has his own word, which changes once he is on the screen.
     const bool on = clip("mc_display").visible();
+    clip("mc_remoteLaid").setVisible(on);
     tovra::setVisible(asideHitAreas[kDoctor], inPuzzle() && !on);
     tovra::setVisible(asideHitAreas[kDoctorOnScreen], inPuzzle() && on);
     return STAGE_BASE::play_loop();
