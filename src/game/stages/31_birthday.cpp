@@ -43,7 +43,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .props = laidTable,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 5, 6},
-                   .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar, kGarland}},
+                   .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar, kGarland, kWindow}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };
@@ -128,7 +128,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     kSpeaker = 9,
     kCalendar = 12,
     kGarland = 13,
-    kCrackerToHerself = 14
+    kCrackerToHerself = 14,
+    kWindow = 15
   };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
   /// then. The host's talk on the flags' stars is passed over once the knife's case is open.
