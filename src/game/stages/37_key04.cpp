@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kCells = 30;
 constexpr int kCard = 1;
+constexpr int kBoxBit = 1;  ///< the box's bit in `openedHako`, once its close-up has opened it
 /// The scene's note for the card let go on the box or its grid: it is copied, not laid there.
 constexpr int kCardIsCopied = 10;
 /// The grid's cells as the lock's close-up has them, for the box's close-up to show: true where filled.
@@ -34,10 +35,13 @@ class STAGE_KEY04 : public KeyStage {
     return false;
   }
 
-  /// The box in the scene lights its lamps with the close-up's.
+  /// The box in the scene lights its lamps with the close-up's, and opens with it.
   bool play_loop() override {
     for (int letter = 1; letter <= kLetters; ++letter)
       lamps_[letter - 1]->setVisible(letter <= pro().KEY04_LETTERS);
+    const bool open = pro().openedHako[kBoxBit];
+    clip("mc_hako").clip("mc_shut").setVisible(!open);
+    clip("mc_hako").clip("mc_opened").setVisible(open);
     return KeyStage::play_loop();
   }
 
@@ -63,14 +67,15 @@ class STAGE_KEY04 : public KeyStage {
   };
   static constexpr int kLetters = 4, kBox = 1;
 
-  const std::vector<rt::Clip*> lamps_ = numberedChildren(clip("mc_hako"), "mc_lit#", kLetters);
+  const std::vector<rt::Clip*> lamps_ =
+      numberedChildren(clip("mc_hako").clip("mc_shut"), "mc_lit#", kLetters);
 };
 RT_CLIP_CLASS(STAGE_KEY04);
 
 /// The box, whose panes show the letters drawn so far.
 class KAKUDAI_KEY04_1 : public NotesWhereItGoes<KAKUDAI_BASE, kCard, kCardIsCopied> {
  public:
-  using SaysWhereItGoes::SaysWhereItGoes;
+  explicit KAKUDAI_KEY04_1(const rt::Layout& layout) : SaysWhereItGoes(layout) { roomBoxBit = kBoxBit; }
 
   /// Also in the moment before the box opens, when the view is shown again without `dispReset`. The grid
   /// shows the cells of the letter under way, as its close-up left them.
