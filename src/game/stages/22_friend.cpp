@@ -34,6 +34,9 @@ class STAGE_FRIEND : public STAGE_BASE {
 
   bool play_loop() override;
 
+  /// Once the fortune is drawn, the children no longer tell how it is drawn.
+  int gateTalk(Character client, int talk) override;
+
   /// The stone box takes the ball in its close-up, which a drop on it in the room opens.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
@@ -55,6 +58,8 @@ class STAGE_FRIEND : public STAGE_BASE {
   }
 
  private:
+  static constexpr int kHowToDraw = 1;  ///< the children's first talk
+
   enum Aside {
     kWatching = 1,
     kBoardShowsTheWay = 2,
@@ -276,6 +281,11 @@ bool STAGE_FRIEND::play_loop() {
   tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !drawn);
   tovra::setVisible(asideHitAreas[kFortuneDrawn], inPuzzle() && drawn);
   return STAGE_BASE::play_loop();
+}
+
+int STAGE_FRIEND::gateTalk(Character client, int talk) {
+  const bool drawn = fortuneBox && fortuneBox->drawn();
+  return client == Client2 && drawn && talk == kHowToDraw ? kHowToDraw + 1 : talk;
 }
 
 /// The envelope. It opens a moment after a tap, and a moment later gives way to the fortune and the ball.
