@@ -179,9 +179,8 @@ class KAKUDAI_MEDICINE_1 : public InnerBox {
       if (place > 0) pick(place);
       if (tray) notifyParentTalkFlg = kBoxOpened;
     } else {
-      if (tray && endDerayCnt > END_DERAY) notifyParentAsideFlg = medicineTaken() ? kPowderTaken : kOrderKept;
-      // Once in order the medicines stay put, and a tap on one is told so.
-      if (place > 0 && endDerayCnt > END_DERAY)
+      // Once in order the medicines stay put, and a tap on one, or on the tray around them, is told so.
+      if ((place > 0 || tray) && endDerayCnt > END_DERAY)
         notifyParentAsideFlg = medicineTaken() ? kPowderTaken : kOrderKept;
       if (endDerayCnt <= END_DERAY && ++endDerayCnt > END_DERAY) notifyParentTalkFlg = kInOrder;
     }

@@ -382,7 +382,7 @@ class KAKUDAI_PARTING_5 : public DialLock {
   explicit KAKUDAI_PARTING_5(const rt::Layout& layout)
       : DialLock(layout, {.dials = "mc_number#",
                           .answer = {2, 3, 1, 3},
-                          .buttons = {"mc_button#", kButtonShrink, "SE_SWITCH_ON"},
+                          .buttons = {"mc_button#", kButtonShrink, kPressSound},
                           .opens = Opens::InnerBox,
                           .shows = pro().PARTING_LOCK_CODE}) {}
 
@@ -400,7 +400,7 @@ class KAKUDAI_PARTING_5 : public DialLock {
     if (number == kMissingButton && !under.visible()) {
       notifyParentTalkFlg = kNoButton;
     } else if (under.visible() && under.inputEnabled()) {
-      playSE("SE_SWITCH_ON");
+      playSE(kPressSound);
       onButton(number);
     }
   }
@@ -424,6 +424,7 @@ class KAKUDAI_PARTING_5 : public DialLock {
 
  private:
   static constexpr int kMissingButton = 2, kDrums = 4;
+  static constexpr std::string_view kPressSound = "SE_SWITCH_ON";  ///< a button's, and a drum's as its button
   rt::Clip& socket = clip("mc_talkHitArea");
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_5);
