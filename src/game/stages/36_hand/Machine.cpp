@@ -21,10 +21,10 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
   /// The hearts beside the buttons are only painted on, and the picture behind the doors is the sparrows':
   /// each has a note.
   explicit KAKUDAI_HAND_1(const rt::Layout& layout) : KAKUDAI_BASE(layout) {
-    onTap(clip("mc_heartsHitArea"), [this] { notifyParentAsideFlg = kHearts; });
+    onTap(clip("mc_heartsHitArea"), [this] { notifyParentAsideFlg = hand_note::kHearts; });
     // Once the pot is open, its window shows the pot, and a tap there brings its view.
     onTap(treeArea, [this] {
-      if (!potOpen()) notifyParentAsideFlg = kTree;
+      if (!potOpen()) notifyParentAsideFlg = hand_note::kTree;
       if (potOpen()) dispKakudai(kButtons);
     });
   }
@@ -51,14 +51,13 @@ class KAKUDAI_HAND_1 : public KAKUDAI_BASE {
       toTheRoof();
     }
     if (itemNo == kFortune && dropsAllowed() && droppedOn(this, obj))
-      notifyParentAsideFlg = pro().HAND_URANAI_FLG ? kNumbersOnly : kShowHim;
+      notifyParentAsideFlg = hand_note::fortuneMisplaced();
     return KAKUDAI_BASE::isHitTestItem(itemNo, obj);
   }
 
  private:
   static constexpr int kRoof = 3, kButtons = 2;
   static bool potOpen() { return pro().openedHako[kPotBit]; }
-  static constexpr int kShowHim = 3, kNumbersOnly = 4, kHearts = 12, kTree = 13;  ///< the scene's notes
 
   void toTheRoof() {
     clothHeading = powered() ? ClothHeading::Nowhere : ClothHeading::ToTheRoof;
@@ -89,9 +88,9 @@ class KAKUDAI_HAND_2 : public PressSequence {
     // Before the panel gives power, a press clicks back, and the note says so; the emptied pot has one too.
     onTap(closeMC->clip("mc_dark"), [this] {
       playSE("SE_KATI_MODOSU");
-      notifyParentAsideFlg = kNoPower;
+      notifyParentAsideFlg = hand_note::kNoPower;
     });
-    onTap(after, [this] { notifyParentAsideFlg = kPotEmptied; });
+    onTap(after, [this] { notifyParentAsideFlg = hand_note::kPotEmptied; });
   }
 
   bool play_loop() override {
@@ -121,7 +120,6 @@ class KAKUDAI_HAND_2 : public PressSequence {
  private:
   /// Named by the digit that each bears.
   enum { TAP_8 = 1, TAP_0 = 2, TAP_6 = 3, TAP_4 = 4 };
-  static constexpr int kNoPower = 9, kPotEmptied = 10;  ///< the scene's notes
   static constexpr int BUTTON_NUM = 4, kRise = 25;
 
   void onPress(int number) override { raise(number); }
@@ -168,7 +166,7 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
     onTap(kakudaiStainMC, [this] { tapped = true; });
     onTap(clip("mc_sparrowHitArea"), [this] {
       playSE("SE_SUZUME");
-      notifyParentAsideFlg = kSparrow;
+      notifyParentAsideFlg = hand_note::kSparrow;
     });
   }
 
@@ -240,7 +238,6 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
   rt::Clip& kakudaiStainMC = clip("mc_stain");
   const std::shared_ptr<rt::BitmapData> stain = gameBmp("BMP_STAIN")->toPixels();
   const std::shared_ptr<const rt::BitmapData> yubiBmd = gameBmp("BMP_YUBI")->toPixels();
-  static constexpr int kSparrow = 11;  ///< the scene's note on the bird on the ridge
 
   rt::Point oldDrawPoint;
   bool tapped = false;

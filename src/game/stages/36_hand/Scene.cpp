@@ -10,6 +10,8 @@
 namespace tovra {
 namespace {
 
+using namespace hand_note;
+
 enum Item { kCloth = 1, kFortune = 2 };
 /// Her words on the cloth put on the fortune, and on its heart touched in the item view before it is warm.
 constexpr int kNotByRubbing = 5, kNotHere = 7;
@@ -87,7 +89,7 @@ class STAGE_HAND : public STAGE_BASE {
     if (droppedOn(findClip("mc_client1HitArea"), obj) || droppedOn(asideHitAreas[kHer], obj)) {
       buttonFlg = BUTTON_CLIENT1_TAP;
     } else {
-      aside(pro().HAND_URANAI_FLG ? kNumbersOnly : kShowHim);
+      aside(hand_note::fortuneMisplaced());
     }
   }
 
@@ -102,18 +104,6 @@ class STAGE_HAND : public STAGE_BASE {
 
  private:
   static constexpr int kMachine = 1;
-  enum Aside {
-    kHer = 1,
-    kWarmAgain = 2,
-    kShowHim = 3,
-    kNumbersOnly = 4,
-    kHoldOn = 5,
-    kCan = 6,
-    kSunflowers = 7,
-    kFlowerbed = 8,
-    kFountain = 14,
-    kClothDone = 15
-  };
   static constexpr int kPairOnTheFortune = 3;  ///< the pair's talk once the fortune is out
   static constexpr int kPairOnTheReading = 4;  ///< and once it has been read
   static constexpr int kBoyOnTheFortune = 2, kBoyOnTheResult = 3;
