@@ -71,6 +71,12 @@ class KAKUDAI_NEKO06_1 : public KAKUDAI_BASE {
     showRound(*closeMC);
     return KAKUDAI_BASE::play_loop();
   }
+
+  /// Back from the quiz's last answer, the face shows every lamp ticked from the first frame that it is seen.
+  void hakoOpen() override {
+    showRound(*closeMC);
+    KAKUDAI_BASE::hakoOpen();
+  }
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO06_1);
 
