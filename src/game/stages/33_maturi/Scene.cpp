@@ -27,17 +27,19 @@ class STAGE_MATURI : public STAGE_BASE {
   }
 
   bool play_loop() override {
-    // From the epilogue on, the boy holds the tin. Once the goldfish game is won, its fish are taken up.
+    showStalls();
     const Pro& flags = pro();
-    prizeBox.setVisible(!flags.MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
-    fallenBox.setVisible(flags.MATURI_PRIZE_FALLEN && inPuzzle());
-    fishStall.setVisible(!flags.MATURI_KEY_WON);
-    emptyFishStall.setVisible(flags.MATURI_KEY_WON);
     // The girl eyes the next stall until both are won.
     const bool bothWon = flags.MATURI_KEY_WON && flags.MATURI_PRIZE_FALLEN;
     tovra::setVisible(asideHitAreas[kGirl], inPuzzle() && !bothWon);
     tovra::setVisible(asideHitAreas[kGirlBothWon], inPuzzle() && bothWon);
     return STAGE_BASE::play_loop();
+  }
+
+  /// The scene is not stepped after the puzzle: the tin leaves the gallery as the boy takes it.
+  void scenario2Deployment() override {
+    STAGE_BASE::scenario2Deployment();
+    showStalls();
   }
 
   /// The key put on the gallery brings the gallery close, where its box takes the key (once it is down, a
@@ -89,6 +91,15 @@ class STAGE_MATURI : public STAGE_BASE {
     kKeyToTheBox = 17
   };
   static constexpr int kOnTheFish = 2, kOnTheSong = 3, kBothWon = 4;
+
+  /// From the epilogue on, the boy holds the tin. Once the goldfish game is won, its fish are taken up.
+  void showStalls() {
+    const Pro& flags = pro();
+    prizeBox.setVisible(!flags.MATURI_PRIZE_FALLEN && getSceneStat() <= STAT_SCENARIO_NAZOTOKI);
+    fallenBox.setVisible(flags.MATURI_PRIZE_FALLEN && inPuzzle());
+    fishStall.setVisible(!flags.MATURI_KEY_WON);
+    emptyFishStall.setVisible(flags.MATURI_KEY_WON);
+  }
 
   rt::Clip& prizeBox = clip("mc_prizeBox");
   rt::Clip& fallenBox = clip("mc_prizeBoxDown");
