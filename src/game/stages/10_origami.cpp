@@ -47,11 +47,13 @@ class STAGE_ORIGAMI : public STAGE_BASE {
     };
   }
 
-  /// The umbrella has caught the strings. Nothing can be tapped until the balloons are down.
+  /// The umbrella has caught the strings. Nothing can be tapped until the balloons are down, not even the
+  /// shelf that they sink past.
   void stopStageObj() override {
     highBalloons.gotoAndPlay("ANIM_START");
     hitAreaHide(Client2);
     kakudaiHitAreaFalse(kBlackboard);
+    setAsidesTaken(false);
   }
 
   bool play_loop() override {
@@ -65,13 +67,19 @@ class STAGE_ORIGAMI : public STAGE_BASE {
       hitAreaDisp(Client2);
       kakudaiHitAreaTrue(kBlackboard);
       kakudaiHitAreaDisp(kBalloons);
+      setAsidesTaken(true);
     }
     return STAGE_BASE::play_loop();
   }
 
  private:
+  void setAsidesTaken(bool taken) {
+    asideHitAreas.each([&](int number, rt::Clip&) { asideHitAreas.setInput(number, taken); });
+  }
+
   void mcAllHide() override {
     STAGE_BASE::mcAllHide();
+    setAsidesTaken(true);
     lowBalloons.hide();
     for (rt::Clip* balloons : {&highBalloons, &lowBalloons}) balloons->gotoAndStop(1);
   }
