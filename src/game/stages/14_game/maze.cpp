@@ -109,7 +109,11 @@ class KAKUDAI_GAME_4 : public Lock {
   }
 
   bool play_loop() override {
-    if (const int direction = std::exchange(buttonFlg, 0)) {
+    const int direction = std::exchange(buttonFlg, 0);
+    // Once the cat is full, the arrows still click, and the note says that the game is over.
+    if (direction && clearScreen.visible()) {
+      notifyParentAsideFlg = kGameOver;
+    } else if (direction) {
       gameScreen.onTap(direction);
       if (!std::exchange(isFirst, true)) playSE("SE_CAT");
     }
@@ -129,13 +133,13 @@ class KAKUDAI_GAME_4 : public Lock {
     gameScreen.hide();
     Tutility::showAndPlay(clearScreen, "ANIM_START");
     playSE("SE_GAME_CLEAR");
-    setButtonsEnabled(false);
     notifyParenResetButton = false;
     pro().openedHako.set(kMachineView);
   }
 
   static constexpr int kMarksTalk = 4;   ///< her talk on the paw and the fish beside the arrows
   static constexpr int kStickyTalk = 5;  ///< her talk on the rule on the sticky note
+  static constexpr int kGameOver = 12;   ///< the scene's note on the arrows once the game is won
 
   GIMMIC_GAME& gameScreen = child<GIMMIC_GAME>("mc_gameScreen");
   rt::Clip& clearScreen = clip("mc_clearScreen");
