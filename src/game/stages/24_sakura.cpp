@@ -69,7 +69,8 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .ambience = fountain,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
-                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree, kButterfly, kHedge, kDrift}},
+                   .asides = {kWatching, kUmbrella, kBloomed, kCherryTree, kButterfly, kHedge, kDrift,
+                              kDriftGathered}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -103,6 +104,9 @@ class STAGE_SAKURA : public STAGE_BASE {
     // Her note speaks of the petals blooming until they have bloomed.
     tovra::setVisible(asideHitAreas[kWatching], inPuzzle() && !teaMade());
     tovra::setVisible(asideHitAreas[kBloomed], inPuzzle() && teaMade());
+    // And the drift's, of the petals on the fountain until they are taken.
+    tovra::setVisible(asideHitAreas[kDrift], inPuzzle() && petalsMC.visible());
+    tovra::setVisible(asideHitAreas[kDriftGathered], inPuzzle() && !petalsMC.visible());
     return STAGE_BASE::play_loop();
   }
 
@@ -146,7 +150,8 @@ class STAGE_SAKURA : public STAGE_BASE {
     kCherryTree = 4,
     kButterfly = 8,
     kHedge = 9,
-    kDrift = 12
+    kDrift = 12,
+    kDriftGathered = 16
   };
   static constexpr int kBoyOnTheKnobs = 2, kBoyOnTheHandle = 3;
   static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4, kPairWithTheTowel = 5;
