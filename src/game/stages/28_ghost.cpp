@@ -178,6 +178,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
     });
     setButtonsEnabled(false);
     gallMC.hide();
+    noteAreas.setAllVisible(false);
     stopMC.hide();
     noGhost.hide();
     roukaMC.gotoAndStop(1);
@@ -282,6 +283,7 @@ class KAKUDAI_GHOST_1 : public KAKUDAI_BASE {
       // The run is over: the way back is open again.
       notifyParentNonClose = false;
       notifyParentCloseShow = 1;
+      noteAreas.setAllVisible(true);
       return kakudaiHitAreaView(kBoxView);
     }
     notifyParentStopObj = 1;
