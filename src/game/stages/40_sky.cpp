@@ -102,12 +102,14 @@ class STAGE_SKY : public STAGE_BASE {
     swipeItemHitAreaView(kFishingLine);
   }
 
-  /// The gentleman has nothing new to say until there is a ticket.
+  /// The gentleman tells how the tag is fished out until it is, then asks for the ticket until it is shown;
+  /// once he has punched it, he no longer asks whether it has been.
   int gateTalk(Character client, int talk) override {
-    if (client == Client2) adviceHeard_ = true;
-    // Once he has punched the ticket, he no longer asks whether it has been.
-    if (client == Client2 && ticketPunched) return std::max(talk, kAfterThePunch);
-    return client == Client2 && talk == 2 && !itemGetKeyFlg ? 1 : talk;
+    if (client != Client2) return talk;
+    adviceHeard_ = true;
+    if (ticketPunched) return kAfterThePunch;
+    if (itemGetKeyFlg) return kOnTheTicket;
+    return tagFished_ ? kAskingForTheTicket : kOnTheMagnet;
   }
 
   /// Only the fishing line has a drop area. It comes back from the drain with the name tag on it.
@@ -193,8 +195,10 @@ class STAGE_SKY : public STAGE_BASE {
   rt::Clip& pairRelieved_ = clip("mc_client2_2").clip("mc_pairRelieved");
   LockFace toolBoxFace_ = toolBoxFace(toolBox_.clip("mc_close").clip("mc_kagi"));
   LockFace starBoxFace_ = starBoxFace(starBox_.clip("mc_close"));
-  static constexpr int kAfterThePunch = 3;  ///< his talk once the ticket is punched
-  bool adviceHeard_ = false;                ///< the gentleman has told how the tag is fished out
+  static constexpr int kOnTheMagnet = 1, kOnTheTicket = 2;  ///< his talks before the ticket, and with it
+  static constexpr int kAfterThePunch = 3;                  ///< once it is punched
+  static constexpr int kAskingForTheTicket = 4;             ///< once the tag is out, before the ticket
+  bool adviceHeard_ = false;  ///< the gentleman has told how the tag is fished out
   bool tagFished_ = false;
 };
 RT_CLIP_CLASS(STAGE_SKY);
