@@ -334,6 +334,8 @@ bool KakudaiPop::isHitTestItem(int itemNo, rt::Clip& obj) {
   return taken;
 }
 
+bool KakudaiPop::holds(const rt::DisplayObject& dragged) const { return droppedOn(&sizeDummy, dragged); }
+
 void KakudaiPop::clearPopOpen() {
   if (shownView()) shownView()->hakoOpen();
   closeButton->hide();

@@ -33,6 +33,8 @@ class KakudaiPop : public ViewPop {
   void isUpItem(int itemNo, double posX, double posY);
   /// Whether the shown view takes the dropped item.
   bool isHitTestItem(int itemNo, rt::Clip& obj);
+  /// Whether the item was let go over the pop-up's frame, rather than beside it on the shaded scene.
+  bool holds(const rt::DisplayObject& dragged) const;
 
   /// A drop has solved the view: its box opens.
   void clearPopOpen();

@@ -97,16 +97,14 @@ void STAGE_BASE::aside(int no) {
 
 void STAGE_BASE::asideHide() {
   asides.setAllVisible(false);
-  tovra::setVisible(refusal_, false);
-  tovra::setVisible(slotDrop_, false);
-  tovra::setVisible(selfDrop_, false);
+  for (rt::Clip* own : {refusal_, slotDrop_, selfDrop_, outsideDrop_}) tovra::setVisible(own, false);
   asideFrames_ = refusalWait_ = 0;
 }
 
-void STAGE_BASE::slotDrop() {
-  if (!slotDrop_ || !inPuzzle()) return;
+void STAGE_BASE::ownNote(rt::Clip* note) {
+  if (!note || !inPuzzle()) return;
   asideHide();
-  slotDrop_->show();
+  note->show();
   asideFrames_ = kAsideFrames;
 }
 
@@ -130,10 +128,12 @@ void STAGE_BASE::refuseDrop(int itemNo, const rt::DisplayObject& obj) {
 void STAGE_BASE::liftAsides(rt::Clip& layer) {
   refusal_ = layer.findClip("mc_refusedDrop");
   slotDrop_ = layer.findClip("mc_slotDrop");
+  outsideDrop_ = layer.findClip("mc_outsideDrop");
   selfDrop_ = layer.findClip("mc_selfDrop");
   tovra::setVisible(selfDrop_, false);
   tovra::setVisible(refusal_, false);
   tovra::setVisible(slotDrop_, false);
+  tovra::setVisible(outsideDrop_, false);
   if (refusal_) ownNoteY_ = refusal_->y();
   asides.each([this, &layer](int, rt::Clip& note) {
     rt::Container* home = note.parent();
@@ -149,7 +149,7 @@ void STAGE_BASE::liftAsides(rt::Clip& layer) {
 void STAGE_BASE::followAsides(bool underAPop) {
   // A note at the foot of the scene would cover a pop-up's back button: over a pop-up it drops below it.
   const double drop = underAPop ? kNoteDropUnderAPop : 0;
-  for (rt::Clip* own : {refusal_, slotDrop_, selfDrop_}) {
+  for (rt::Clip* own : {refusal_, slotDrop_, selfDrop_, outsideDrop_}) {
     if (own) own->setY(ownNoteY_ + drop);
   }
   for (const LiftedAside& lifted : lifted_) {

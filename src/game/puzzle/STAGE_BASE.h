@@ -36,15 +36,18 @@ class STAGE_BASE : public rt::Clip {
   /// Lifts the notes into `layer`, which lies over the close-ups and item cards, so that a note raised while
   /// one is open is not under its shade. `followAsides` keeps them where the scene is, and hidden while it
   /// is; under a pop-up, a note at the foot drops below the pop-up's back button. `remove` gives them back.
-  /// The layer's own notes `mc_refusedDrop`, `mc_selfDrop` and `mc_slotDrop` are the scene's too
-  /// (`refuseDrop`, `slotDrop`).
+  /// The layer's own notes `mc_refusedDrop`, `mc_selfDrop`, `mc_slotDrop` and `mc_outsideDrop` are the
+  /// scene's too (`refuseDrop`, `slotDrop`, `outsideDrop`).
   void liftAsides(rt::Clip& layer);
   void followAsides(bool underAPop);
   /// The scene did not take the item. The stage may say where it goes (`missedDrop`); if it has nothing to
   /// say and the item was held out to a person, the note `mc_refusedDrop` says that it is not taken.
   void refuseDrop(int itemNo, const rt::DisplayObject& obj);
   /// An item was let go on another item's slot: the note `mc_slotDrop` says where items are put together.
-  void slotDrop();
+  void slotDrop() { ownNote(slotDrop_); }
+  /// An item was let go beside an open close-up, on the shaded scene: the note `mc_outsideDrop` says that
+  /// the close-up is to be shut first.
+  void outsideDrop() { ownNote(outsideDrop_); }
   /// A close-up or an item card asks for the note `mc_aside<no>`, for a thing shown on it that has no more
   /// to it than a word. It is shown, over the card, while the puzzle is on.
   void asideFromAView(int no) {
@@ -222,6 +225,9 @@ class STAGE_BASE : public rt::Clip {
   rt::Clip* selfDrop_ = nullptr;
   rt::Clip* pendingRefusal_ = nullptr;  ///< the note that the refused drop waiting for an answer is to get
   rt::Clip* slotDrop_ = nullptr;
+  rt::Clip* outsideDrop_ = nullptr;
+  /// Shows one of the layer's own notes for five seconds, in place of any other.
+  void ownNote(rt::Clip* note);
   double ownNoteY_ = 0;  ///< where the layer's own notes stand over the scene
   /// A note below this line of the scene is at its foot; over a pop-up it drops by the distance, clear of the
   /// pop-up's back button, but never below the lowest line, where it still clears the tabs. A note that a

@@ -58,7 +58,10 @@ void ItemDrag::drop(int itemNo) {
   if (screen_.slots.isOverOtherItem()) return screen_.stage->slotDrop();
   if (pops_.notePop.isDisp()) return;
   if (!pops_.anyOpen()) return dropOnStage(itemNo);
-  if (!dropOnKakudai(itemNo)) dropOnItem(itemNo);
+  if (dropOnKakudai(itemNo)) return;
+  if (pops_.itemPop.isDisp()) return dropOnItem(itemNo);
+  if (pops_.kakudaiPop.isDisp() && !pops_.kakudaiPop.holds(screen_.slots.getMovingObject()))
+    screen_.stage->outsideDrop();
 }
 
 void ItemDrag::dropOnStage(int itemNo) {

@@ -85,6 +85,8 @@ TEST_F(ItemsTest, TheStageTakesDropsOnlyWhileNothingIsOpen) {
   give({4, 5});
   play(R"(tap mc_kakudai2HitArea
           use 1 mc_swipeItem4HitArea
+          drag 72,124 320,900 20
+          expect mc_outsideDrop
           tap KakudaiPop/button_close
           tap mc_footer/button_log
           use 1 mc_swipeItem4HitArea
