@@ -177,7 +177,7 @@ class KAKUDAI_HAND_4 : public KAKUDAI_BASE {
   }
 
   void reveal() {
-    for (rt::Clip* part : {&green, &clip("mc_black"), &spot}) part->hide();
+    for (rt::Clip* part : {&green, &clip("mc_black"), &clip("mc_print"), &spot}) part->hide();
     clip("mc_answer").show();
     yubiFlg = false;
     notifyParentTalkFlg = 1;
