@@ -25,7 +25,9 @@ enum Aside {
   kLibrary = 14,
   kChalkCat = 15,
   kChalkTray = 16,
-  kFoldingSteps = 17
+  kFoldingSteps = 17,
+  kBalloonsDown = 19,
+  kDesks = 20
 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
@@ -42,7 +44,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
                    .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant, kClock,
-                              kMotto, kSpeaker, kLibrary}},  // and the fallen cranes
+                              kMotto, kSpeaker, kLibrary, kDesks}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
@@ -69,6 +71,10 @@ class STAGE_ORIGAMI : public STAGE_BASE {
       kakudaiHitAreaDisp(kBalloons);
       setAsidesTaken(true);
     }
+    // The pair's note sends her after the balloons until they are down.
+    const bool down = lowBalloons.visible() && !animFlg;
+    tovra::setVisible(asideHitAreas[kLookingRound], inPuzzle() && !down);
+    tovra::setVisible(asideHitAreas[kBalloonsDown], inPuzzle() && down);
     return STAGE_BASE::play_loop();
   }
 
