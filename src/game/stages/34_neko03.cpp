@@ -170,6 +170,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     slideKeyMC.hide();
     tile(1).keyMC.show();
     keyPlace = 1;
+    playSE(kStepSound);
   }
 
   void leave(int heading) {
@@ -177,6 +178,7 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     slideKeyMC.setRotation(heading);
     slideKeyMC.show();
     keyPlace = kOutside;
+    playSE(kStepSound);
   }
 
   /// The room that a door of room `no` looks at; 0 for the outer wall.
@@ -196,7 +198,11 @@ class KAKUDAI_NEKO03_2 : public KAKUDAI_BASE {
     tile(next).keyMC.setRotation(slideKeyMC.rotation() - tile(next).rotation());
     tile(next).keyMC.show();
     keyPlace = next;
+    playSE(kStepSound);
   }
+
+  /// A key that goes on into the next room, or out, says so.
+  static constexpr std::string_view kStepSound = "SE_PON";
 
   /// A key that cannot go on trembles where it is, without a sound, and shows a cross until the next press.
   void refuse(rt::Clip& key) {
