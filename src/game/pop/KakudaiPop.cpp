@@ -163,6 +163,7 @@ void KakudaiPop::openNested(int kakudaiNo) {
 
 void KakudaiPop::leaveView(bool viewIdle) {
   reportLayerBack();
+  shownView()->left();
   if (std::exchange(shownView()->notifyParentCloseFlg, 0)) shownView()->hakoClose();
   if (dispKakudaiNoVec.empty()) {
     popClose(viewIdle);

@@ -37,6 +37,8 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   virtual void hakoRepair();
   /// The player leaves a view that has raised `notifyParentCloseFlg`.
   virtual void hakoClose() {}
+  /// The player leaves the view, by its back or close button.
+  virtual void left() {}
 
   void kakudaiHitAreaView(int no) { kakudaiHitAreas.setActive(no, true); }
   void kakudaiHitAreaHide(int no) { kakudaiHitAreas.setActive(no, false); }

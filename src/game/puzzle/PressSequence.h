@@ -1,5 +1,6 @@
 // A zoom view of buttons that must be pressed in a sequence. It is judged when the last press is in; a wrong
-// one shakes the view and starts afresh. A hidden child `mc_wrongSign` then says so, until the next press.
+// one shakes the view and starts afresh. A hidden child `mc_wrongSign` then says so, until the next press or
+// until the view is left.
 #pragma once
 
 #include "game/puzzle/Lock.h"
@@ -26,6 +27,8 @@ class PressSequence : public Lock {
   void checkPrearrangedItems() override;
   bool play_loop() override;
   void dispReset() override;
+  /// The word on a wrong sequence goes with the view: the lock is met again afresh.
+  void left() override { showWrongSign(false); }
   void gimmicReset() override;
 
   /// The presses of the sequence under way, or of the one that solved it.

@@ -50,9 +50,6 @@ class KAKUDAI_KAKERA05_2 : public OrderedButtons {
     for (int number = 1; number <= buttonCount(); ++number) tile(number).noInit(number);
   }
 
-  /// The word on a wrong order goes once the tiles are left; they are met again afresh.
-  void putAwayWrongSign() { tovra::setVisible(findClip("mc_wrongSign"), false); }
-
  protected:
   void mark(int number, bool pressed) override {
     OrderedButtons::mark(number, pressed);
@@ -102,12 +99,6 @@ class KAKUDAI_KAKERA05_1 : public FragmentBox {
   void checkPrearrangedItems() override {
     FragmentBox::checkPrearrangedItems();
     lock_.setUp();
-  }
-
-  /// Shown again, from the garden or back from the tiles.
-  void dispReset() override {
-    if (tileLock) tileLock->putAwayWrongSign();
-    FragmentBox::dispReset();
   }
 
   bool play_loop() override {
