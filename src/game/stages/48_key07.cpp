@@ -36,7 +36,7 @@ class STAGE_KEY07 : public STAGE_BASE {
                    .props = {"mc_hako"},
                    .talks = {Client1},
                    .zooms = {1},
-                   .asides = {kHer, kLanterns, kFlowers, kFence}},
+                   .asides = {kHer, kLanterns, kFlowers, kFence, kGrass}},
         .epilogue = {.host = 2, .client1 = 3},
     };
   }
@@ -73,7 +73,16 @@ class STAGE_KEY07 : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kHer = 1, kToHim = 2, kToHer = 3, kForReading = 4, kLanterns = 5, kFlowers = 7, kFence = 8 };
+  enum Aside {
+    kHer = 1,
+    kToHim = 2,
+    kToHer = 3,
+    kForReading = 4,
+    kLanterns = 5,
+    kFlowers = 7,
+    kFence = 8,
+    kGrass = 9
+  };
 
   rt::Clip& hako_ = clip("mc_hako");
   LockFace wheelFace_ = wheelFace(hako_.clip("mc_close"));
