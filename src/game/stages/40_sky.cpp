@@ -1,5 +1,8 @@
 // Stage 40, the station. The workbook's red sheet reads the poster, which opens the tool box; its magnet on a
 // string fishes the fare out of the drain; and the ticket, once punched, reads the workbook's star chart.
+#include <algorithm>
+#include <cmath>
+
 #include "game/puzzle/LockFace.h"
 #include "game/puzzle/Stage.h"
 #include "game/shell/Main.h"
@@ -397,16 +400,24 @@ class KAKUDAI_SKY_6 : public DialLock {
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_6);
 
-/// The star chart. A ticket laid on it is taken away to be punched; the punched one follows the finger.
+/// The star chart. A ticket laid on it is taken away to be punched; the punched one is slid by the finger,
+/// held where it was taken, and let go it settles with its star hole on the nearest square.
 class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
  public:
   using KAKUDAI_BASE::KAKUDAI_BASE;
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
-    const auto onMove = [this](const rt::PointerEvent& event) { mousePoint = globalToLocal(event.stage); };
-    game().myClickManager->addEventListenerDown(*this, onMove);
-    game().myClickManager->addEventListenerMove(*this, onMove);
+    MyClickManager& taps = *game().myClickManager;
+    taps.addEventListenerDownUp(
+        *this,
+        [this](const rt::PointerEvent& event) {
+          pressedAt = globalToLocal(event.stage);
+          mousePoint = pressedAt;
+        },
+        [this] { letGo = true; });
+    taps.addEventListenerMove(
+        *this, [this](const rt::PointerEvent& event) { mousePoint = globalToLocal(event.stage); });
   }
 
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
@@ -422,11 +433,13 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
       lay(ticket);
     }
     const std::optional<rt::Point> finger = std::exchange(mousePoint, std::nullopt);
+    const std::optional<rt::Point> pressed = std::exchange(pressedAt, std::nullopt);
+    const bool released = std::exchange(letGo, false);
     if (state_ == STAT_KIP_CLOSE && std::exchange(pro().SKY_KIP_FLG, 0)) {
       changeState(STAT_KIP_STAY);
       ticketPunched = true;
     }
-    if (state_ == STAT_KIP_OPEN && finger) punched_.setPosition(*finger);
+    if (state_ == STAT_KIP_OPEN) slide(pressed, finger, released);
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -445,6 +458,21 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
     }
   }
 
+  /// The squares of the chart, a pitch apart, and where the ticket stands when its star hole is on the first.
+  static constexpr double kPitch = 60, kFirstX = 130, kFirstY = 180;
+  static constexpr int kColumns = 8, kRows = 6;
+
+  void slide(std::optional<rt::Point> pressed, std::optional<rt::Point> finger, bool released) {
+    if (pressed) grip = {punched_.x() - pressed->x, punched_.y() - pressed->y};
+    if (finger) punched_.setPosition(rt::Point{finger->x + grip.x, finger->y + grip.y});
+    if (!released) return;
+    const auto square = [](double at, double first, int count) {
+      return first + kPitch * std::clamp(std::round((at - first) / kPitch), 0.0, count - 1.0);
+    };
+    punched_.setPosition(
+        rt::Point{square(punched_.x(), kFirstX, kColumns), square(punched_.y(), kFirstY, kRows)});
+  }
+
   void changeState(State state) {
     state_ = state;
     // The plain ticket is laid down, and the gentleman takes it up to punch it.
@@ -458,6 +486,9 @@ class KAKUDAI_SKY_7 : public KAKUDAI_BASE {
   rt::Clip& punched_ = clip("mc_ANAopen");
   State state_ = STAT_KIP_STAY;
   std::optional<rt::Point> mousePoint;  ///< latched
+  std::optional<rt::Point> pressedAt;   ///< where the finger came down, latched
+  bool letGo = false;                   ///< the finger has been lifted, latched
+  rt::Point grip;                       ///< from the finger to the ticket's origin
 };
 RT_CLIP_CLASS(KAKUDAI_SKY_7);
 
