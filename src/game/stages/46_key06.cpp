@@ -165,6 +165,12 @@ class KAKUDAI_KEY06_3 : public InnerBox {
     return InnerBox::play_loop();
   }
 
+  /// Back from the chart that the pin has solved, the box shows the pin in it from its first frame.
+  void hakoOpen() override {
+    showPin(pin_, closeMC->clip("mc_chart"));
+    InnerBox::hakoOpen();
+  }
+
   void hakoRepair() override {
     InnerBox::hakoRepair();
     notifyParentTalkFlg = 3;
