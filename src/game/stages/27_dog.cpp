@@ -97,10 +97,18 @@ class STAGE_DOG : public STAGE_BASE {
     kakeraHitAreaMC->hide();
   }
 
+  /// The pair's first talk repeats until the ball is in hand; then the fetch plays, and the ball leaves her
+  /// hand as she rolls it, at its first line.
   int gateTalk(Character /*client*/, int talk) override {
     if (std::exchange(pro().notifyStageGetItem, 0)) itemGetKeyFlg = true;
-    if (std::exchange(ballGiven, false)) return std::max(talk, kFetchTalk);
-    return talk == kFetchTalk && !itemGetKeyFlg ? talk - 1 : talk;
+    int next = talk;
+    if (std::exchange(ballGiven, false)) {
+      next = std::max(talk, kFetchTalk);
+    } else if (talk == kFetchTalk && !itemGetKeyFlg) {
+      next = talk - 1;
+    }
+    if (next == kFetchTalk) notifyParentItemUseFlg = kBall;
+    return next;
   }
 
   void onItemGet(int itemNo) override {
