@@ -97,6 +97,10 @@ class STAGE_DOG : public STAGE_BASE {
     kakeraHitAreaMC->hide();
   }
 
+  /// The boy is a person to hold an item out to; the heroine is herself.
+  std::vector<int> peopleAsides() const override { return {kBoy}; }
+  int herselfAside() const override { return nazotokiChangeFlg ? kHerAfter : kHerWaiting; }
+
   /// The pair's first talk repeats until the ball is in hand; then the fetch plays, and the ball leaves her
   /// hand as she rolls it, at its first line.
   int gateTalk(Character /*client*/, int talk) override {
