@@ -9,7 +9,8 @@ namespace tovra {
 namespace {
 
 constexpr int kStarBook = 1, kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
-constexpr int kLetterRead = 2;  ///< of the box's state: the letter in it has been opened
+constexpr int kPinElsewhere = 7;  ///< the scene's note on the pin let go off the shelf
+constexpr int kLetterRead = 2;    ///< of the box's state: the letter in it has been opened
 enum Aside { kBed = 1, kWindow = 2, kDrawer = 3, kSprig = 4 };
 
 /// A picture of the pin, on a picture of the chart, where the pin stands on the chart of the close-up.
@@ -44,6 +45,11 @@ class STAGE_KEY06 : public STAGE_BASE {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
     sendCloser(itemNo, obj, {{kPin, kShelf}}, kComeCloser);
     return false;
+  }
+
+  /// The pin let go anywhere but on the shelf, the photos' wall among them, is told where its chart is.
+  void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kPin && inPuzzle() && zoomAreaUnder(obj) != kShelf) aside(kPinElsewhere);
   }
 
   void remove() override {
