@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kStarBook = 1, kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
 constexpr int kPinElsewhere = 7;  ///< the scene's note on the pin let go off the shelf
+constexpr int kBookInHand = 5;    ///< and on the shelf once the star book is out
 constexpr int kLetterRead = 2;    ///< of the box's state: the letter in it has been opened
 enum Aside { kBed = 1, kWindow = 2, kDrawer = 3, kSprig = 4 };
 
@@ -47,9 +48,12 @@ class STAGE_KEY06 : public STAGE_BASE {
     return false;
   }
 
-  /// The pin let go anywhere but on the shelf, the photos' wall among them, is told where its chart is.
+  /// The pin let go anywhere but on the shelf, the photos' wall among them, is told where its chart is; the
+  /// star book let go on the shelf, that it has been taken out to be read.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
-    if (itemNo == kPin && inPuzzle() && zoomAreaUnder(obj) != kShelf) aside(kPinElsewhere);
+    if (!inPuzzle()) return;
+    if (itemNo == kPin && zoomAreaUnder(obj) != kShelf) aside(kPinElsewhere);
+    if (itemNo == kStarBook && zoomAreaUnder(obj) == kShelf) aside(kBookInHand);
   }
 
   void remove() override {
