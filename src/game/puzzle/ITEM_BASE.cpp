@@ -4,6 +4,10 @@ namespace tovra {
 
 RT_CLIP_CLASS(ITEM_BASE);
 
+ITEM_BASE::ITEM_BASE(const rt::Layout& layout) : Clip(layout) {
+  noteAreas.each([this](int no, rt::Clip& area) { onTap(area, [this, no] { notifyParentAsideFlg = no; }); });
+}
+
 void ITEM_BASE::checkAllSetMC() {
   showOpen(false);
   itemSwipeHitAreas.setAllVisible(false);

@@ -8,7 +8,8 @@ namespace tovra {
 
 class ITEM_BASE : public rt::Clip, public ItemQueue {
  public:
-  using Clip::Clip;
+  /// A child `mc_aside<n>HitArea` of the picture, tapped, shows the scene's note n.
+  explicit ITEM_BASE(const rt::Layout& layout);
 
   /// Sets the children up. A view calls the base first, then sets up its own.
   virtual void checkAllSetMC();
@@ -41,6 +42,8 @@ class ITEM_BASE : public rt::Clip, public ItemQueue {
   rt::Clip* const openMC = itemMC ? itemMC->findClip("mc_open") : nullptr;
   rt::Clip* const closeMC = itemMC ? itemMC->findClip("mc_close") : nullptr;
   const OptionalClips itemSwipeHitAreas{itemMC, "mc_swipeItem#HitArea"};
+  static constexpr int kMaxNotes = 24;
+  const OptionalClips noteAreas{itemMC, "mc_aside#HitArea", kMaxNotes};
 };
 
 }  // namespace tovra

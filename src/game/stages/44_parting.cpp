@@ -445,17 +445,5 @@ class KAKUDAI_PARTING_6 : public KAKUDAI_BASE {
 };
 RT_CLIP_CLASS(KAKUDAI_PARTING_6);
 
-/// A carton on its card: a tap on it has the note on where cartons are stacked.
-class PartingCarton : public ITEM_BASE {
- public:
-  using ITEM_BASE::ITEM_BASE;
-
-  void checkAllSetMC() override {
-    ITEM_BASE::checkAllSetMC();
-    onTap(*itemMC, [this] { notifyParentAsideFlg = kCartonToTheTape; });
-  }
-};
-RT_CLIP_CLASS(PartingCarton);
-
 }  // namespace
 }  // namespace tovra
