@@ -23,7 +23,7 @@ class STAGE_KEY04 : public KeyStage {
 
   Phases phases() const override {
     Phases table = KeyStage::phases();
-    table.puzzle.asides = {kHer, kDoor, kCrack, kTank, kPlanter, kPuddle, kLadder, kLamp};
+    table.puzzle.asides = {kHer, kDoor, kCrack, kTank, kPlanter, kPuddle, kLadder, kLamp, kFarOff, kRailing};
     return table;
   }
 
@@ -63,7 +63,9 @@ class STAGE_KEY04 : public KeyStage {
     kPlanter = 5,
     kPuddle = 6,
     kLadder = 7,
-    kLamp = 8
+    kLamp = 8,
+    kFarOff = 11,
+    kRailing = 12
   };
   static constexpr int kLetters = 4, kBox = 1;
 
