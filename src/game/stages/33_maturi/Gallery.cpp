@@ -61,8 +61,13 @@ class KAKUDAI_MATURI_2 : public KAKUDAI_BASE {
     return KAKUDAI_BASE::play_loop();
   }
 
-  /// Only the key has a drop area. It is there before the box is, and opens it at once.
+  /// Only the key has a drop area. It is there before the box is, and opens it at once. Let go on the box
+  /// while it still stands up among the prizes, the key is told that its keyhole is out of reach there.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
+    if (itemNo == kKey && sceneState == STAT_PLAY && droppedOn(&prize(kBox), obj)) {
+      notifyParentAsideFlg = kBoxNotDown;
+      return false;
+    }
     if (itemNo != kKey || !KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return false;
     sceneState = STAT_HAKO;  // nothing more falls, or covers the box
     notifyParentClearFlg = 1;

@@ -9,7 +9,8 @@ enum StallNote {
   kTheCorks = 10,
   kCorksSpent = 13,
   kPrizesWon = 14,
-  kTankDone = 15
+  kTankDone = 15,
+  kBoxNotDown = 18
 };
 
 }  // namespace tovra
