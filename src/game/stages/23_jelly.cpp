@@ -208,10 +208,15 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
       buttonFlg = 0;
       notifyParentTalkFlg = kCrossedOff;
     }
-    // The plate says where the ticket goes, and once it lies there, that the jelly is to come.
+    // The plate says where the ticket goes, once it lies there that the jelly is to come, and once the box
+    // has taken its place, that the box is the jelly.
     if (buttonFlg == TAP_PLATE) {
       buttonFlg = 0;
-      notifyParentTalkFlg = ticketHanded() ? kJellyToCome : kTicketHere;
+      if (closeMC->visible()) {
+        notifyParentAsideFlg = kBoxForTheTicket;
+      } else {
+        notifyParentTalkFlg = ticketHanded() ? kJellyToCome : kTicketHere;
+      }
     }
     return KAKUDAI_BASE::play_loop();
   }
@@ -234,6 +239,7 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
   enum class State { STAT_NOMAL = 1, STAT_HAKO = 3 };
   static constexpr int TAP_HAKO = 1, TAP_SWEETS = 2, TAP_PLATE = 3;
   static constexpr int kNoren = 17;                        ///< the scene's note for the shop's curtain
+  static constexpr int kBoxForTheTicket = 20;              ///< and for the plate once the box is on it
   static constexpr int kCrossedOff = 4;                    ///< the host talk of the other sweets
   static constexpr int kTicketHere = 5, kJellyToCome = 6;  ///< her talks on the plate
 
