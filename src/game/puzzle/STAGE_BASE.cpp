@@ -97,7 +97,7 @@ void STAGE_BASE::aside(int no) {
 
 void STAGE_BASE::asideHide() {
   asides.setAllVisible(false);
-  for (rt::Clip* own : {refusal_, slotDrop_, selfDrop_, outsideDrop_}) tovra::setVisible(own, false);
+  for (rt::Clip* own : ownNotes()) tovra::setVisible(own, false);
   asideFrames_ = refusalWait_ = 0;
 }
 
@@ -130,10 +130,7 @@ void STAGE_BASE::liftAsides(rt::Clip& layer) {
   slotDrop_ = layer.findClip("mc_slotDrop");
   outsideDrop_ = layer.findClip("mc_outsideDrop");
   selfDrop_ = layer.findClip("mc_selfDrop");
-  tovra::setVisible(selfDrop_, false);
-  tovra::setVisible(refusal_, false);
-  tovra::setVisible(slotDrop_, false);
-  tovra::setVisible(outsideDrop_, false);
+  for (rt::Clip* own : ownNotes()) tovra::setVisible(own, false);
   if (refusal_) ownNoteY_ = refusal_->y();
   asides.each([this, &layer](int, rt::Clip& note) {
     rt::Container* home = note.parent();
@@ -149,7 +146,7 @@ void STAGE_BASE::liftAsides(rt::Clip& layer) {
 void STAGE_BASE::followAsides(bool underAPop) {
   // A note at the foot of the scene would cover a pop-up's back button: over a pop-up it drops below it.
   const double drop = underAPop ? kNoteDropUnderAPop : 0;
-  for (rt::Clip* own : {refusal_, slotDrop_, selfDrop_, outsideDrop_}) {
+  for (rt::Clip* own : ownNotes()) {
     if (own) own->setY(ownNoteY_ + drop);
   }
   for (const LiftedAside& lifted : lifted_) {

@@ -2,6 +2,7 @@
 // scene asks for, and turns taps into reports. A stage gives its `phases` and overrides only what is its own.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/puzzle/Content.h"
@@ -228,6 +229,7 @@ class STAGE_BASE : public rt::Clip {
   rt::Clip* outsideDrop_ = nullptr;
   /// Shows one of the layer's own notes for five seconds, in place of any other.
   void ownNote(rt::Clip* note);
+  std::array<rt::Clip*, 4> ownNotes() const { return {refusal_, slotDrop_, selfDrop_, outsideDrop_}; }
   double ownNoteY_ = 0;  ///< where the layer's own notes stand over the scene
   /// A note below this line of the scene is at its foot; over a pop-up it drops by the distance, clear of the
   /// pop-up's back button, but never below the lowest line, where it still clears the tabs. A note that a

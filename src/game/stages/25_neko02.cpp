@@ -7,15 +7,9 @@
 namespace tovra {
 namespace {
 
-/// The scene's notes: on the crossing, on the waiting train, on the heroine, by the road and on the clock.
-enum Aside {
-  kCrossing = 1,
-  kTrain = 2,
-  kHer = 3,
-  kRoadside = 4,
-  kClock = 5,
-  kTag = 6
-};  // the tag, in the parcel's close-up
+/// The scene's notes: on the crossing, on the waiting train, on the heroine, by the road and on the clock;
+/// and on the parcel's tag, which its close-up raises.
+enum Aside { kCrossing = 1, kTrain = 2, kHer = 3, kRoadside = 4, kClock = 5, kTag = 6 };
 
 class STAGE_NEKO02 : public STAGE_BASE {
  public:
