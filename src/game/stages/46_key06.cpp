@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kStarBook = 1, kPin = 2, kShelf = 1, kBoxView = 3, kChartView = 4, kComeCloser = 4;
 constexpr int kPinElsewhere = 7;  ///< the scene's note on the pin let go off the shelf
-constexpr int kBookInHand = 5;    ///< and on the shelf once the star book is out
+constexpr int kShelfDone = 5;     ///< and on the shelf once the star book is out
 constexpr int kLetterRead = 2;    ///< of the box's state: the letter in it has been opened
 enum Aside { kBed = 1, kWindow = 2, kDrawer = 3, kSprig = 4 };
 
@@ -53,7 +53,7 @@ class STAGE_KEY06 : public STAGE_BASE {
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (!inPuzzle()) return;
     if (itemNo == kPin && zoomAreaUnder(obj) != kShelf) aside(kPinElsewhere);
-    if (itemNo == kStarBook && zoomAreaUnder(obj) == kShelf) aside(kBookInHand);
+    if (itemNo == kStarBook && zoomAreaUnder(obj) == kShelf) aside(kShelfDone);
   }
 
   void remove() override {
@@ -150,7 +150,7 @@ class KAKUDAI_KEY06_2 : public OrderedButtons {
     notifyParentGimmicAnim = -1;
   }
 
-  static constexpr int kShelfDone = 5, kHeightCard = 6;  ///< the scene's notes
+  static constexpr int kHeightCard = 6;  ///< the scene's note on the card under the books
 
   State state_ = State::STAT_PLAY;
   int delayCnt_ = 0;
