@@ -9,7 +9,7 @@ namespace {
 
 enum Item { kCushion = 1, kBall = 2 };
 /// The scene's notes: on the boy, on the heroine before and after the dog leaves the bed, on the chart of the
-/// stars on the wall, on the window and on the drip.
+/// stars on the wall, on the window, on the drip and on the light overhead.
 enum Aside {
   kBoy = 1,
   kHerWaiting = 2,
@@ -20,7 +20,8 @@ enum Aside {
   kDrip = 7,
   kCushionIsRead = 8,
   kWallPanels = 9,
-  kCurtain = 10
+  kCurtain = 10,
+  kCeilingLight = 12
 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
@@ -38,13 +39,15 @@ class STAGE_DOG : public STAGE_BASE {
                    .talks = {Client2},
                    .zooms = {1, 3},
                    .items = {kCushion},
-                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip, kWallPanels, kCurtain}},
+                   .asides = {kBoy, kHerWaiting, kStars, kWindow, kDrip, kWallPanels, kCurtain,
+                              kCeilingLight}},
         .puzzle2 = {.client1 = 2,
                     .client2 = 3,
                     .shine = true,
                     .talks = {Client2},
                     .zooms = {1, 3},
-                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip, kWallPanels, kCurtain}},
+                    .asides = {kBoy, kHerAfter, kStars, kWindow, kDrip, kWallPanels, kCurtain,
+                               kCeilingLight}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 4, .kakera = true, .shine = false},
         .afterStory = {.shine = false},
     };
