@@ -162,6 +162,9 @@ class KAKUDAI_JELLY_1 : public CountsNotCoins<InnerBox> {
     pro().openedHako.set(kTillOpen);
   }
 
+  /// The stage's own box, the jelly's, is handed over without a sound; the till's lid clicks open.
+  void startOpenSe() override { playSE("SE_OPEN_METAL_BOX"); }
+
  private:
   static constexpr int kPaidTalk = 3;
   LockFace face_ = tillFace(*closeMC);
