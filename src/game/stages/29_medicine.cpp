@@ -57,7 +57,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kWindow = 16,
     kBedCurtains = 17,
     kNotebookIsRead = 18,  ///< the notebook let go on a box: it is read, not put in
-    kPowderToHer = 19      ///< the powder let go on a box: it goes to the girl
+    kPowderToHer = 19,     ///< the powder let go on a box: it goes to the girl
+    kToastCups = 20        ///< the two glasses, set down after the toast
   };
   static constexpr int kTheBoy = 1, kHerself = 2;
 
@@ -91,6 +92,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
     tovra::setVisible(asideHitAreas[kHim], inPuzzle() && !toasted);
     tovra::setVisible(asideHitAreas[kHimAfterToast], inPuzzle() && toasted);
     if (inPuzzle()) clip("mc_toastCups").setVisible(toasted);
+    tovra::setVisible(asideHitAreas[kToastCups], inPuzzle() && toasted);
     // The stool has its note once the notebook is off it.
     tovra::setVisible(asideHitAreas[kStool], inPuzzle() && !clip("mc_techo").visible());
     const bool open = pro().openedHako[kHerBox];
