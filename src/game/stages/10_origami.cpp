@@ -27,7 +27,9 @@ enum Aside {
   kChalkTray = 16,
   kFoldingSteps = 17,
   kBalloonsDown = 19,
-  kDesks = 20
+  kDesks = 20,
+  kBoyLooking = 21,
+  kBoyBalloonsDown = 22
 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
@@ -71,14 +73,20 @@ class STAGE_ORIGAMI : public STAGE_BASE {
       kakudaiHitAreaDisp(kBalloons);
       setAsidesTaken(true);
     }
-    // The pair's note sends her after the balloons until they are down.
-    const bool down = lowBalloons.visible() && !animFlg;
+    // Her note, and the boy's, send her after the balloons until they are down.
+    const bool down = balloonsDown();
     tovra::setVisible(asideHitAreas[kLookingRound], inPuzzle() && !down);
     tovra::setVisible(asideHitAreas[kBalloonsDown], inPuzzle() && down);
+    tovra::setVisible(asideHitAreas[kBoyLooking], inPuzzle() && !down);
+    tovra::setVisible(asideHitAreas[kBoyBalloonsDown], inPuzzle() && down);
     return STAGE_BASE::play_loop();
   }
 
  private:
+  std::vector<int> peopleAsides() const override { return {kBoyLooking, kBoyBalloonsDown}; }
+  int herselfAside() const override { return balloonsDown() ? kBalloonsDown : kLookingRound; }
+  bool balloonsDown() const { return lowBalloons.visible() && !animFlg; }
+
   void setAsidesTaken(bool taken) {
     asideHitAreas.each([&](int number, rt::Clip&) { asideHitAreas.setInput(number, taken); });
   }
