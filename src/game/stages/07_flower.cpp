@@ -131,7 +131,8 @@ class STAGE_FLOWER : public STAGE_BASE {
     return bookTaken_ ? kBoyOnTheBook : kBoyLendsTheBook;
   }
 
-  /// The book is read, not used. Dropped on the pump, the children or the fountain, it says so.
+  /// The book is read, not used. Dropped on the pump, the children, the fountain or the bench that it lay on,
+  /// it says so.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
     if (itemNo != kBook) return;
     if (droppedOn(findClip("mc_kakudai1HitArea"), obj))
@@ -140,13 +141,15 @@ class STAGE_FLOWER : public STAGE_BASE {
       aside(kSheTurnsAway);
     else if (droppedOn(asideHitAreas[kUnderTheWater], obj))
       aside(kBookStaysDry);
+    else if (droppedOn(asideHitAreas[kBench], obj))
+      aside(kBookLent);
   }
 
  private:
   static constexpr std::string_view kWater = "SE_FOUNTAIN";
   static constexpr int kBook = 1, kNotForThePump = 1, kSheTurnsAway = 2, kUnderTheWater = 3,
                        kBookStaysDry = 4, kFlowerBed = 5, kTulips = 6, kDandelions = 7, kCherryTree = 8,
-                       kPumpAtRest = 9, kBench = 10, kHospital = 11;
+                       kPumpAtRest = 9, kBench = 10, kHospital = 11, kBookLent = 12;
   static constexpr int kChildrenOnTheHandle = 2, kChildrenAtTheFountain = 3;
   static constexpr int kBoyLendsTheBook = 1, kBoyOnTheBook = 2, kBoyAtTheFountain = 3, kBoyOnTheCounts = 4,
                        kBoyOnTheHandle = 5;
