@@ -44,13 +44,16 @@ class STAGE_WORD : public STAGE_BASE {
                    .ambience = kWater,
                    .talks = {Client2},
                    .zooms = {1, 3},
-                   .asides = {kLookingBack, kNoteRead, kSnowRabbit, kFountain}},
-        .epilogue = {.host = 1, .client1 = 1, .client2 = 3, .kakera = true, .ambience = kWater},
+                   .asides = {kLookingBack, kNoteRead, kSnowRabbit, kFountain, kHospital}},
+        .epilogue = {.host = 1,
+                     .client1 = 1,
+                     .client2 = 3,
+                     .props = {"mc_hako"},  // it stays on the path, open
+                     .kakera = true,
+                     .ambience = kWater},
     };
   }
 
-  /// The box seen from afar follows the dials, also while their close-up is open over the garden, and
-  /// opens with it.
   /// The sticky note is only read. Let go on the box, she says it is not for the lock; anywhere else, the
   /// note says where it is read.
   void missedDrop(int itemNo, const rt::DisplayObject& obj) override {
@@ -59,6 +62,8 @@ class STAGE_WORD : public STAGE_BASE {
     aside(kReadItBeside);
   }
 
+  /// The box seen from afar follows the dials, also while their close-up is open over the garden, and
+  /// opens with it.
   bool play_loop() override {
     farFace_.show(wordCode);
     const bool open = pro().openedHako[kBox];
@@ -71,7 +76,7 @@ class STAGE_WORD : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3, kFountain = 4 };
+  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3, kFountain = 4, kHospital = 6 };
 
   rt::Clip& shutBox_ = clip("mc_hako").clip("mc_shut");
   rt::Clip& openedBox_ = clip("mc_hako").clip("mc_opened");
