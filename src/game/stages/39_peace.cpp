@@ -102,6 +102,13 @@ class STAGE_PEACE : public STAGE_BASE {
     return STAGE_BASE::play_loop();
   }
 
+  /// Once the scissors' box is open, the boy no longer points to the stickers that open it, nor the children
+  /// to the scissors in it: each starts at his second word.
+  int gateTalk(Character client, int talk) override {
+    const bool boxOpen = pro().PEACE_SCISSORS_BOX != 0;
+    return (client == Client1 || client == Client2) && boxOpen && talk == 1 ? 2 : talk;
+  }
+
   /// The scissors work only close up; a drop on the present says so.
   bool isHitTestItemObject(int itemNo, const rt::DisplayObject& obj) override {
     if (STAGE_BASE::isHitTestItemObject(itemNo, obj)) return true;
