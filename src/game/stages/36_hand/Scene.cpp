@@ -51,7 +51,12 @@ class STAGE_HAND : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 5},
                    .asides = {kHer, kCan, kSunflowers, kFlowerbed, kFountain}},
-        .epilogue = {.host = 2, .client1 = 3, .client2 = 2, .kakera = true, .ambience = "SE_FOUNTAIN"},
+        .epilogue = {.host = 2,
+                     .client1 = 3,
+                     .client2 = 2,
+                     .props = {"mc_hako"},  // it stays on the path, open
+                     .kakera = true,
+                     .ambience = "SE_FOUNTAIN"},
     };
   }
 
