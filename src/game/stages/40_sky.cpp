@@ -53,7 +53,9 @@ enum Aside {
   kSheetOnThePoster = 15,
   kPosterPicture = 16,
   kTicketOnTheChart = 17,
-  kFlowers = 18
+  kFlowers = 18,
+  kTagCaught = 19,  ///< the line has come back with the tag on its magnet
+  kFareOnThePlate = 20
 };
 /// A ticket let go on the workbook's chart, for the chart's close-up to lay down as it opens; 0 when none.
 int ticketForTheChart = 0;
@@ -148,6 +150,7 @@ class STAGE_SKY : public STAGE_BASE {
     pro().itemSecondLook.set(kFishingLine);  // its slot shows the tag on the magnet
     notifyParentItemGetFlg = kFishingLine;
     pro().SKY_SWIPE_FLG = 1;
+    aside(kTagCaught);
     return true;
   }
 
@@ -242,6 +245,7 @@ class KAKUDAI_SKY_1 : public FindView {
     }
     coin_.show();
     playSE("SE_COIN_IN");
+    notifyParentAsideFlg = kFareOnThePlate;  // the clerk comes at the bell
     return true;
   }
 
