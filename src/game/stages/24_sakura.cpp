@@ -70,7 +70,7 @@ class STAGE_SAKURA : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 2, 3, 5},
                    .asides = {kWatching, kUmbrella, kBloomed, kCherryTree, kButterfly, kHedge, kDrift,
-                              kDriftGathered}},
+                              kDriftGathered, kHospital}},
         .epilogue = {.host = 2,
                      .client1 = 3,
                      .client2 = 3,
@@ -151,7 +151,8 @@ class STAGE_SAKURA : public STAGE_BASE {
     kButterfly = 8,
     kHedge = 9,
     kDrift = 12,
-    kDriftGathered = 16
+    kDriftGathered = 16,
+    kHospital = 17
   };
   static constexpr int kBoyOnTheKnobs = 2, kBoyOnTheHandle = 3;
   static constexpr int kPairOnTheLid = 2, kPairOnTheCup = 3, kPairOnTheBlossoms = 4, kPairWithTheTowel = 5;

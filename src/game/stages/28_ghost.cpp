@@ -28,7 +28,8 @@ enum Aside {
   kWindow = 11,
   kWardSign = 12,
   kOrigami = 13,
-  kExitSign = 14
+  kExitSign = 14,
+  kFloorLines = 16
 };
 
 /// The corridor has been run to its end; the scene shows the far end from then on.
@@ -47,7 +48,7 @@ class STAGE_GHOST : public STAGE_BASE {
                    .client2 = 1,
                    .talks = {Client1, Client2},
                    .asides = {kFarEnd, kHer, kBox, kHerArrived, kVending, kBoard, kClock, kWheelchair, kDesk,
-                              kRedLamp, kWindow, kWardSign, kOrigami, kExitSign}},
+                              kRedLamp, kWindow, kWardSign, kOrigami, kExitSign, kFloorLines}},
         .epilogue = {.host = 1, .client1 = 1, .client2 = 2, .props = {"mc_farEnd"}, .kakera = true},
     };
   }
@@ -58,7 +59,7 @@ class STAGE_GHOST : public STAGE_BASE {
       farEnd.setVisible(corridorWon);
       farGhost.setVisible(!corridorWon);
       for (const int no : {kFarEnd, kHer, kVending, kBoard, kClock, kWheelchair, kDesk, kRedLamp, kWardSign,
-                           kOrigami, kExitSign})
+                           kOrigami, kExitSign, kFloorLines})
         asideHitAreas.setVisible(no, !corridorWon);
       for (const int no : {kBox, kHerArrived, kWindow}) asideHitAreas.setVisible(no, corridorWon);
       // At the far end, the box on the bench opens the corridor's close-up, where it stands.
