@@ -11,11 +11,15 @@ Phases KeyStage::phases() const {
   // Every note that the scene lays over a person or a thing answers a tap while the box waits.
   std::vector<int> asides;
   asideHitAreas.each([&asides](int no, rt::Clip&) { asides.push_back(no); });
+  // A box drawn open in the scene stays there through the closing talk, as the puzzle left it.
+  const rt::Clip* box = findClip(boxName());
+  std::vector<std::string_view> closing;
+  if (box && box->findClip("mc_opened")) closing.push_back(boxName());
   return {
       .story = {.host = 1, .client1 = 1, .props = {boxName()}},
       .puzzle =
           {.host = 2, .client1 = 2, .props = {boxName()}, .talks = {Client1}, .zooms = {1}, .asides = asides},
-      .epilogue = {.host = 3, .client1 = 3},
+      .epilogue = {.host = 3, .client1 = 3, .props = closing},
   };
 }
 
