@@ -315,7 +315,7 @@ class ITEM_JELLY_1 : public ITEM_BASE {
 };
 RT_CLIP_CLASS(ITEM_JELLY_1);
 
-/// The memo, which two taps unfold for good.
+/// The memo, which two taps unfold for good; open, it has a note.
 class ITEM_JELLY_2 : public ITEM_BASE {
  public:
   using ITEM_BASE::ITEM_BASE;
@@ -336,9 +336,11 @@ class ITEM_JELLY_2 : public ITEM_BASE {
 
  private:
   static constexpr int TOUCH_SMALL = 1, TOUCH_NORMAL = 2, TOUCH_BIG = 3;
+  static constexpr int kUnfoldedNote = 21;  ///< the scene's note for the memo once it is open
 
   void showFold(int shown) {
     for (int fold = TOUCH_SMALL; fold <= TOUCH_BIG; ++fold) folds_[fold - 1]->setVisible(fold == shown);
+    noteAreas.setVisible(kUnfoldedNote, shown == TOUCH_BIG);
   }
 
   const std::array<rt::Clip*, TOUCH_BIG> folds_{&itemMC->clip("mc_memoSmall"), &itemMC->clip("mc_memoNormal"),
