@@ -29,7 +29,8 @@ enum Aside {
   kBalloonsDown = 19,
   kDesks = 20,
   kBoyLooking = 21,
-  kBoyBalloonsDown = 22
+  kBoyBalloonsDown = 22,
+  kCeilingLights = 23
 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
@@ -46,7 +47,7 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
                    .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant, kClock,
-                              kMotto, kSpeaker, kLibrary, kDesks}},  // and the fallen cranes
+                              kMotto, kSpeaker, kLibrary, kDesks, kCeilingLights}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }

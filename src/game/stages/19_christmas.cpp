@@ -34,7 +34,8 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
                    .props = props,
                    .talks = {Client1, Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk, kGarland, kWindow}},
+                   .asides = {kHer, kBlackboard, kNoticeBoard, kMotto, kSpeaker, kChalk, kGarland, kWindow,
+                              kCeilingLights}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = props, .kakera = true},
     };
   }
@@ -57,7 +58,8 @@ class STAGE_CHRISTMAS : public STAGE_BASE {
     kSpeaker = 5,
     kChalk = 7,
     kGarland = 9,
-    kWindow = 10
+    kWindow = 10,
+    kCeilingLights = 11
   };
 
   rt::Clip& hako_ = clip("mc_hako");

@@ -43,7 +43,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .props = laidTable,
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 5, 6},
-                   .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar, kGarland, kWindow}},
+                   .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar, kGarland, kWindow,
+                              kCeilingLights}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };
@@ -129,7 +130,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     kCalendar = 12,
     kGarland = 13,
     kCrackerToHerself = 14,
-    kWindow = 15
+    kWindow = 15,
+    kCeilingLights = 17
   };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
   /// then. The host's talk on the flags' stars is passed over once the knife's case is open.
