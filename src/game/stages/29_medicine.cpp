@@ -31,7 +31,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .zooms = {1},
                    .items = {kNotebook},
                    .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard,
-                              kStool, kWindow, kBedCurtains}},
+                              kStool, kWindow, kBedCurtains, kCeilingLight}},
         .epilogue = {.host = 1,
                      .client1 = 1,
                      .client2 = 3,
@@ -58,7 +58,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kBedCurtains = 17,
     kNotebookIsRead = 18,  ///< the notebook let go on a box: it is read, not put in
     kPowderToHer = 19,     ///< the powder let go on a box: it goes to the girl
-    kToastCups = 20        ///< the two glasses, set down after the toast
+    kToastCups = 20,       ///< the two glasses, set down after the toast
+    kCeilingLight = 21
   };
   static constexpr int kTheBoy = 1, kHerself = 2;
 

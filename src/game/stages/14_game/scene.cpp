@@ -57,8 +57,8 @@ class STAGE_GAME : public STAGE_BASE {
                    .props = {"mc_obj1"},
                    .talks = {Client2},
                    .zooms = {1, 2},
-                   .asides = {kHer, kHim, kDrawing, kCranes, kStars, kWindow, kNameCards, kCallPanels,
-                              kStool}},
+                   .asides = {kHer, kHim, kDrawing, kCranes, kStars, kWindow, kNameCards, kCallPanels, kStool,
+                              kCeilingLight}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_obj1"}, .kakera = true},
     };
   }
@@ -93,7 +93,16 @@ class STAGE_GAME : public STAGE_BASE {
  private:
   enum { kHer = 1, kHim = 2, kHerBoxInSight = 3, kHimAfterTheWin = 4 };
   /// What the room itself has to say.
-  enum { kDrawing = 5, kCranes = 6, kStars = 7, kWindow = 8, kNameCards = 9, kCallPanels = 10, kStool = 11 };
+  enum {
+    kDrawing = 5,
+    kCranes = 6,
+    kStars = 7,
+    kWindow = 8,
+    kNameCards = 9,
+    kCallPanels = 10,
+    kStool = 11,
+    kCeilingLight = 13
+  };
   static constexpr int kHowToPlay = 1, kDrawers = 2;       ///< the children's first talks
   static constexpr int kScoreToCome = 3, kScoreShown = 4;  ///< the children's talks about the score
   const MachinePicture machine{clip("mc_obj1")};
