@@ -127,6 +127,7 @@ class KAKUDAI_KEY05_5 : public KAKUDAI_BASE {
     if (button == BUTTON_LINE) camera.onLine();
     if (button != BUTTON_NEXT) return;
     if (camera.titleClearFlg) {
+      playSE("SE_BUTTON");  // the three are only leafed through now, with no cover between them
       camera.onNext();
     } else if (!nextFade.visible()) {
       nextPending = true;
