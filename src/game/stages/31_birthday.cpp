@@ -44,7 +44,7 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
                    .talks = {Client1, Client2},
                    .zooms = {1, 3, 5, 6},
                    .asides = {1, 2, 3, kBoard, kNotices, kMotto, kSpeaker, kCalendar, kGarland, kWindow,
-                              kCeilingLights}},
+                              kCeilingLights, kShelf}},
         .epilogue =
             {.host = 2, .client1 = 1, .client2 = 3, .props = {"mc_cake1", "mc_knife"}, .kakera = true},
     };
@@ -131,7 +131,8 @@ class STAGE_BIRTHDAY : public STAGE_BASE {
     kGarland = 13,
     kCrackerToHerself = 14,
     kWindow = 15,
-    kCeilingLights = 17
+    kCeilingLights = 17,
+    kShelf = 18  ///< the shelf behind the classmates, where it shows between them
   };
   /// The last talk of each, which speaks of the cake turned out on the mat; the steps before it are done
   /// then. The host's talk on the flags' stars is passed over once the knife's case is open.
