@@ -290,7 +290,8 @@ class KAKUDAI_BIRTHDAY_6 : public KAKUDAI_BASE {
       notifyParentTalkFlg = openMC->visible() ? kCutCake : kWholeCake;
     }
     if (std::exchange(pro().BIRTHDAY_CAKE_CUT, 0)) {
-      notifyParentClearFlg = notifyParentNotClearFlg = 1;
+      // The knife is heard, not a box's lid.
+      notifyParentClearFlg = notifyParentNotClearFlg = notifyParentNonClearSEFlg = 1;
       playSE("SE_KNIFE_CUT");
     }
     return KAKUDAI_BASE::play_loop();
