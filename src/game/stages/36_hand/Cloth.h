@@ -33,7 +33,8 @@ enum : int {
   kHearts = 12,
   kTree = 13,
   kFountain = 14,
-  kClothDone = 15
+  kClothDone = 15,
+  kPotHolding = 16  ///< the pot open, the fortune still in it
 };
 
 /// The fortune let go anywhere but on the boy: it is for him, or once read, its numbers are.

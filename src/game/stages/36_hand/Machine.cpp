@@ -85,12 +85,15 @@ class KAKUDAI_HAND_2 : public PressSequence {
       addButton(*key, kNoShrink, "SE_BUTTON");
     for (rt::Clip* part : {openMC, &lightMC, &after, &uranai}) part->hide();
     openMC->gotoAndStop(1);
-    // Before the panel gives power, a press clicks back, and the note says so; the emptied pot has one too.
+    // Before the panel gives power, a press clicks back, and the note says so; the open pot has one too, as
+    // it holds the fortune and once it is empty.
     onTap(closeMC->clip("mc_dark"), [this] {
       playSE("SE_KATI_MODOSU");
       notifyParentAsideFlg = hand_note::kNoPower;
     });
-    onTap(after, [this] { notifyParentAsideFlg = hand_note::kPotEmptied; });
+    onTap(after, [this] {
+      notifyParentAsideFlg = uranai.visible() ? hand_note::kPotHolding : hand_note::kPotEmptied;
+    });
   }
 
   bool play_loop() override {
