@@ -21,7 +21,8 @@ enum Aside {
   kCushionIsRead = 8,
   kWallPanels = 9,
   kCurtain = 10,
-  kCeilingLight = 12
+  kCeilingLight = 12,
+  kHerWithBall = 13  ///< the ball in hand, before the dog has left the bed
 };
 constexpr int kToyBox = 1;  ///< its zoom view
 
@@ -63,6 +64,12 @@ class STAGE_DOG : public STAGE_BASE {
     toyBoxMC.setVisible(!pro().openedHako[kToyBox]);
     toyBoxOpenMC.setVisible(pro().openedHako[kToyBox]);
     toyBallMC.setVisible(pro().openedHako[kToyBox] && !itemGetKeyFlg && pro().notifyStageGetItem != kBall);
+    // Her own note, until the dog leaves the bed, is of what would get him off it, or of the ball once in
+    // hand.
+    if (inPuzzle() && !nazotokiChangeFlg) {
+      asideHitAreas.setVisible(kHerWaiting, !ballInHand());
+      asideHitAreas.setVisible(kHerWithBall, ballInHand());
+    }
     return STAGE_BASE::play_loop();
   }
 
@@ -102,7 +109,11 @@ class STAGE_DOG : public STAGE_BASE {
 
   /// The boy is a person to hold an item out to; the heroine is herself.
   std::vector<int> peopleAsides() const override { return {kBoy}; }
-  int herselfAside() const override { return nazotokiChangeFlg ? kHerAfter : kHerWaiting; }
+  int herselfAside() const override {
+    if (nazotokiChangeFlg) return kHerAfter;
+    return ballInHand() ? kHerWithBall : kHerWaiting;
+  }
+  bool ballInHand() const { return itemGetKeyFlg || pro().notifyStageGetItem == kBall; }
 
   /// The pair's first talk repeats until the ball is in hand; then the fetch plays, and the ball leaves her
   /// hand as she rolls it, at its first line.
