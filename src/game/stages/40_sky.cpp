@@ -110,6 +110,8 @@ class STAGE_SKY : public STAGE_BASE {
   /// The gentleman tells how the tag is fished out until it is, then asks for the ticket until it is shown;
   /// once he has punched it, he no longer asks whether it has been.
   int gateTalk(Character client, int talk) override {
+    // Once the tool box is open, the boy passes over his word on how to open it.
+    if (client == Client1) return talk == kBoyOnTheToolBox && pro().SKY_TOOL_BOX != 0 ? talk + 1 : talk;
     if (client != Client2) return talk;
     adviceHeard_ = true;
     if (ticketPunched) return kAfterThePunch;
@@ -204,6 +206,7 @@ class STAGE_SKY : public STAGE_BASE {
   static constexpr int kOnTheMagnet = 1, kOnTheTicket = 2;  ///< his talks before the ticket, and with it
   static constexpr int kAfterThePunch = 3;                  ///< once it is punched
   static constexpr int kAskingForTheTicket = 4;             ///< once the tag is out, before the ticket
+  static constexpr int kBoyOnTheToolBox = 2;                ///< the boy's word on the red sheet
   bool adviceHeard_ = false;  ///< the gentleman has told how the tag is fished out
   bool tagFished_ = false;
 };
