@@ -1,6 +1,7 @@
 // What the views and the scene of stage 14 share: the game machine, the drawers and the lock's rollers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -17,6 +18,13 @@ struct Cabinet {
   std::array<int, 4> reels{};              ///< what the lock's rollers were turned to; 10 is the second 0
 };
 inline Cabinet cabinet;
+
+/// The digits that the box's reels show; the rollers' second 0 is a 0.
+inline std::array<int, 4> cabinetDigits() {
+  std::array<int, 4> digits{};
+  std::ranges::transform(cabinet.reels, digits.begin(), [](int value) { return value % 10; });
+  return digits;
+}
 
 /// Where the maze stands, for its pictures away from its own view: the fish eaten, and the cell that the cat
 /// rests on or is sliding to. The scene puts it back when the stage is entered.

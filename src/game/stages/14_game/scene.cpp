@@ -71,6 +71,7 @@ class STAGE_GAME : public STAGE_BASE {
     topOut.setVisible(cabinet.topOut);
     bottomOut.setVisible(cabinet.bottomOut && !boxOpen);
     bottomOpen.setVisible(cabinet.bottomOut && boxOpen);
+    farReels.show(cabinetDigits());  // the box in the drawer shows its reels as they were turned
     // Her note sends her to the bottom drawer until it is out; his leaves the game to her until it is won.
     const bool won = pro().openedHako[kMachineView];
     tovra::setVisible(asideHitAreas[kHer], inPuzzle() && !cabinet.bottomOut);
@@ -108,6 +109,7 @@ class STAGE_GAME : public STAGE_BASE {
   const MachinePicture machine{clip("mc_obj1")};
   rt::Clip& topOut = clip("mc_topOut");
   rt::Clip& bottomOut = clip("mc_bottomOut");
+  LockFace farReels{bottomOut.clip("mc_tin"), "BMP_GAMEREEL_#", {0, 0, 0, 0}};
   rt::Clip& bottomOpen = clip("mc_bottomOpen");
 };
 RT_CLIP_CLASS(STAGE_GAME);
@@ -158,7 +160,7 @@ class KAKUDAI_GAME_2 : public KAKUDAI_BASE {
       playSE(drawerOut ? "SE_HIKIDASI_O" : "SE_HIKIDASI_C");
       showDrawers();
     }
-    reels.show(shownReels());
+    reels.show(cabinetDigits());
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -186,13 +188,6 @@ class KAKUDAI_GAME_2 : public KAKUDAI_BASE {
     btmHitArea.setVisible(!bottomOut);
     kakudaiHitAreas.setActive(kLockView, bottomOut && !topOut);
     coveredTin.setVisible(bottomOut && topOut);
-  }
-
-  /// The box's reels show digits; the rollers' second 0 is a 0.
-  static std::array<int, 4> shownReels() {
-    std::array<int, 4> digits{};
-    std::ranges::transform(cabinet.reels, digits.begin(), [](int value) { return value % 10; });
-    return digits;
   }
 
   rt::Clip& topMC = clip("mc_top");
