@@ -44,7 +44,7 @@ class STAGE_WORD : public STAGE_BASE {
                    .ambience = kWater,
                    .talks = {Client2},
                    .zooms = {1, 3},
-                   .asides = {kLookingBack, kNoteRead, kSnowRabbit, kFountain, kHospital}},
+                   .asides = {kLookingBack, kNoteRead, kSnowRabbit, kFountain, kHospital, kTree}},
         .epilogue = {.host = 1,
                      .client1 = 1,
                      .client2 = 3,
@@ -76,7 +76,7 @@ class STAGE_WORD : public STAGE_BASE {
   }
 
  private:
-  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3, kFountain = 4, kHospital = 6 };
+  enum Aside { kLookingBack = 1, kNoteRead = 2, kSnowRabbit = 3, kFountain = 4, kHospital = 6, kTree = 7 };
 
   rt::Clip& shutBox_ = clip("mc_hako").clip("mc_shut");
   rt::Clip& openedBox_ = clip("mc_hako").clip("mc_opened");
