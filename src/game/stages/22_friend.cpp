@@ -27,7 +27,8 @@ class STAGE_FRIEND : public STAGE_BASE {
                    .props = {"mc_obj1"},
                    .talks = {Client2},
                    .zooms = {1, 2, 3},
-                   .asides = {kWatching, kFortuneDrawn, kPlaque, kBanners, kBell, kRightBanner, kRope}},
+                   .asides = {kWatching, kFortuneDrawn, kPlaque, kBanners, kBell, kRightBanner, kRope,
+                              kShrine}},
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_obj1"}, .kakera = true},
     };
   }
@@ -71,7 +72,8 @@ class STAGE_FRIEND : public STAGE_BASE {
     kBanners = 8,
     kBell = 9,
     kRightBanner = 10,
-    kRope = 11
+    kRope = 11,
+    kShrine = 12
   };
   static constexpr int kStoneBox = 3;
 
