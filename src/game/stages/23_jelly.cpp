@@ -283,7 +283,7 @@ bool STAGE_JELLY::play_loop() {
   return busy;
 }
 
-/// The purse, with the memo in it.
+/// The purse, with the memo in it; open and emptied, it has a note.
 class ITEM_JELLY_1 : public ITEM_BASE {
  public:
   using ITEM_BASE::ITEM_BASE;
@@ -305,10 +305,12 @@ class ITEM_JELLY_1 : public ITEM_BASE {
       memo_.hide();
       notifyParentItemGetFlg = kMemo;
     }
+    noteAreas.setVisible(kEmptied, openMC->visible() && !memo_.visible());
   }
 
  private:
   static constexpr int TAP_MEMO = 1, TAP_CLOSE = 2;
+  static constexpr int kEmptied = 22;  ///< the scene's note for the open purse, once the memo is out
 
   rt::Clip& memo_ = itemMC->clip("mc_item2GetArea");  ///< the memo is drawn inside its area
   int touchFlg = 0;
