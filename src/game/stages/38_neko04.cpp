@@ -30,7 +30,8 @@ enum Aside {
   kRopes = 10,
   kLilies = 11,
   kShrineDoors = 12,
-  kPuddles = 13
+  kPuddles = 13,
+  kSlideTheBlocks = 14  ///< a block tapped, not slid
 };
 
 constexpr int kSide = 5;
@@ -226,6 +227,7 @@ class KAKUDAI_NEKO04_2 : public KAKUDAI_BASE {
 
   bool play_loop() override {
     for (const Block& block : blocks_) block.piece->play_loop();
+    if (std::exchange(tapped_, false) && !isSolved()) notifyParentAsideFlg = kSlideTheBlocks;
     const std::optional<Slide> slide = std::exchange(slide_, std::nullopt);
     if (!isMoveBlock() && slide) moveCheck(*slide->block, slide->direction);
     if (!isMoveBlock()) dropBlocks();
@@ -258,8 +260,13 @@ class KAKUDAI_NEKO04_2 : public KAKUDAI_BASE {
   void listenTo(Block& block) {
     const auto onDown = [this](const rt::PointerEvent& event) { pressX_ = event.stage.x; };
     const auto onMove = [this, &block](const rt::PointerEvent& event) { swipe(block, event.stage.x); };
+    // Let go where it was pressed, the block was tapped: the note says that it slides.
+    const auto onUp = [this, &block](const rt::PointerEvent& event) {
+      swipe(block, event.stage.x);
+      if (std::exchange(pressX_, std::nullopt)) tapped_ = true;
+    };
     MyClickManager& taps = *game().myClickManager;
-    taps.addEventListenerDownUp(*block.piece, onDown, onMove);
+    taps.addEventListenerDownUp(*block.piece, onDown, onUp);
     taps.addEventListenerMove(*block.piece, onMove);
     taps.addEventListenerOut(*block.piece, onMove);
   }
@@ -321,6 +328,7 @@ class KAKUDAI_NEKO04_2 : public KAKUDAI_BASE {
   std::vector<Block> blocks_;
   std::optional<double> pressX_;  ///< where the press began, until it has been used for its one slide
   std::optional<Slide> slide_;    ///< latched
+  bool tapped_ = false;           ///< a block was let go where it was pressed
 };
 RT_CLIP_CLASS(KAKUDAI_NEKO04_2);
 
