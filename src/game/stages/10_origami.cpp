@@ -30,7 +30,8 @@ enum Aside {
   kDesks = 20,
   kBoyLooking = 21,
   kBoyBalloonsDown = 22,
-  kCeilingLights = 23
+  kCeilingLights = 23,
+  kWindow = 24
 };
 
 class STAGE_ORIGAMI : public STAGE_BASE {
@@ -47,7 +48,8 @@ class STAGE_ORIGAMI : public STAGE_BASE {
                    .zooms = {kBlackboard, kCeiling},
                    .items = {ITEM_KASA},
                    .asides = {kLookingRound, 3, 4, 5, 6, kCrayons, kNoticeBoard, kBucket, kPlant, kClock,
-                              kMotto, kSpeaker, kLibrary, kDesks, kCeilingLights}},  // and the fallen cranes
+                              kMotto, kSpeaker, kLibrary, kDesks, kCeilingLights,
+                              kWindow}},  // and the fallen cranes
         .epilogue = {.host = 2, .client1 = 3, .client2 = 3, .props = {"mc_umbrellaLeft"}, .kakera = true},
     };
   }
