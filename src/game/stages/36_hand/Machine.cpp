@@ -197,8 +197,13 @@ class KAKUDAI_HAND_3 : public KAKUDAI_BASE {
     wiped = true;
   }
 
-  void isUpItem(int /*itemNo*/, double /*posX*/, double /*posY*/) override {
+  void isUpItem(int itemNo, double /*posX*/, double /*posY*/) override {
     if (powered()) return;
+    // Let go without a stroke over the mud, the cloth has her say again how the roof is rubbed.
+    if (itemNo == kCloth && !wiped) {
+      notifyParentTalkFlg = kRubIt;
+      return;
+    }
     if (!cleanEnough()) {
       // The first stroke that leaves mud behind, each time the panel is looked at, says that all must go.
       if (std::exchange(wiped, false) && !std::exchange(toldNotAllOff, true))
