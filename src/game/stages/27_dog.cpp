@@ -115,14 +115,15 @@ class STAGE_DOG : public STAGE_BASE {
   }
   bool ballInHand() const { return itemGetKeyFlg || pro().notifyStageGetItem == kBall; }
 
-  /// The pair's first talk repeats until the ball is in hand; then the fetch plays, and the ball leaves her
-  /// hand as she rolls it, at its first line.
+  /// The pair's first talk, that the ball would do it, repeats until the ball is held out to them; then the
+  /// fetch plays, and the ball leaves her hand as she rolls it, at its first line. A plain tap with the ball
+  /// in hand is a word to them, not the ball.
   int gateTalk(Character /*client*/, int talk) override {
     if (std::exchange(pro().notifyStageGetItem, 0)) itemGetKeyFlg = true;
     int next = talk;
     if (std::exchange(ballGiven, false)) {
       next = std::max(talk, kFetchTalk);
-    } else if (talk == kFetchTalk && !itemGetKeyFlg) {
+    } else if (talk == kFetchTalk) {
       next = talk - 1;
     }
     if (next == kFetchTalk) notifyParentItemUseFlg = kBall;
