@@ -197,6 +197,8 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
   }
 
   bool ticketHanded() const { return state_ == State::STAT_HAKO; }
+  /// The ticket still lies on the plate, in sight: the box is brought once the player looks away.
+  bool ticketInSight() const { return ticket_.visible() && Tutility::inSight(ticket_); }
 
   void checkPrearrangedItems() override {
     KAKUDAI_BASE::checkPrearrangedItems();
@@ -204,6 +206,7 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
     onTap(clip("mc_sweetsHitArea"), [this] { buttonFlg = TAP_SWEETS; });
     onTap(clip("mc_plateHitArea"), [this] { buttonFlg = TAP_PLATE; });
     onTap(clip("mc_norenHitArea"), [this] { notifyParentAsideFlg = kNoren; });
+    onTap(ticket_, [this] { buttonFlg = TAP_PLATE; });  // the ticket on the plate is the plate's
   }
 
   bool play_loop() override {
@@ -258,6 +261,8 @@ class KAKUDAI_JELLY_3 : public KAKUDAI_BASE {
 RT_CLIP_CLASS(KAKUDAI_JELLY_3);
 
 bool ticketHanded() { return counter && counter->ticketHanded(); }
+/// The box stands on the tray once the ticket is handed and no longer in sight on the counter's plate.
+bool boxOnTheTray() { return ticketHanded() && !counter->ticketInSight(); }
 
 // Once the till is open, the boy, heard once, has no more to say of its lock.
 void STAGE_JELLY::tapTagCheck(int code) {
@@ -272,7 +277,7 @@ bool STAGE_JELLY::play_loop() {
   tillFace_.show(tillCounts);
   if (inPuzzle()) shutTill_.setVisible(!open);
   setDials_.setVisible(pro().openedHako[kTillSet]);
-  boxOnTray_.setVisible(inPuzzle() && ticketHanded());
+  boxOnTray_.setVisible(inPuzzle() && boxOnTheTray());
   openTill_.setVisible(inPuzzle() && open);
   // Paid, she has no coins left in hand, and the heroine thinks no more of the counting.
   coins_.setVisible(!open);

@@ -75,6 +75,13 @@ void hideAndRewind(rt::Clip& mc) {
   mc.gotoAndStop(1);
 }
 
+bool inSight(const rt::DisplayObject& object) {
+  for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
+    if (!at->visible()) return false;
+  }
+  return object.stage() != nullptr;
+}
+
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize) {
   constexpr int kSmallestFont = 14;
   rt::TextFormat format = field.format();

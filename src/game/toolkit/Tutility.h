@@ -35,6 +35,8 @@ bool fadeTo(rt::DisplayObject& mc, double alpha, double step);
 void showAndPlay(rt::Clip& mc, std::string_view label);
 /// Hides a clip and stops it on frame 1.
 void hideAndRewind(rt::Clip& mc);
+/// Shown, with everything that holds it, on the screen.
+bool inSight(const rt::DisplayObject& object);
 
 /// Makes a one-line text smaller, from `fullSize` down, until it fits its field.
 void setFittedText(rt::TextField& field, std::string_view text, int fullSize);

@@ -26,14 +26,6 @@ LockFace blocksFace(const rt::Clip& lock) { return {lock, "BMP_HANDSTR_#", {0, 0
 /// The bit of `openedHako` that the box's close-up sets, so that the box in the garden opens with it.
 constexpr int kBoxBit = 1;
 
-/// Shown, with everything that holds it, on the screen.
-bool inSight(const rt::DisplayObject& object) {
-  for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
-    if (!at->visible()) return false;
-  }
-  return object.stage() != nullptr;
-}
-
 class STAGE_HAND : public STAGE_BASE {
  public:
   explicit STAGE_HAND(const rt::Layout& layout) : STAGE_BASE(layout) {
@@ -68,7 +60,7 @@ class STAGE_HAND : public STAGE_BASE {
     openedBox.setVisible(open);
     lockFace.show(pro().HAND_BLOCK_CODE);
     // The heart's close-up was put away before it was warmed: say how to have it back.
-    const bool warming = warmingView && inSight(*warmingView);
+    const bool warming = warmingView && Tutility::inSight(*warmingView);
     if (std::exchange(warmingOpen, warming) && !warming && !pro().HAND_URANAI_FLG && inPuzzle()) {
       aside(kWarmAgain);
     }
