@@ -31,7 +31,7 @@ class STAGE_MEDICINE : public STAGE_BASE {
                    .zooms = {1},
                    .items = {kNotebook},
                    .asides = {1, 2, 3, kDrawing, kCranes, kStarChart, kHook, kShelf, kWallPanels, kNameCard,
-                              kStool, kWindow, kBedCurtains, kCeilingLight}},
+                              kStool, kWindow, kBedCurtains, kCeilingLight, kHisBed}},
         .epilogue = {.host = 1,
                      .client1 = 1,
                      .client2 = 3,
@@ -59,7 +59,8 @@ class STAGE_MEDICINE : public STAGE_BASE {
     kNotebookIsRead = 18,  ///< the notebook let go on a box: it is read, not put in
     kPowderToHer = 19,     ///< the powder let go on a box: it goes to the girl
     kToastCups = 20,       ///< the two glasses, set down after the toast
-    kCeilingLight = 21
+    kCeilingLight = 21,
+    kHisBed = 22
   };
   static constexpr int kTheBoy = 1, kHerself = 2;
 
