@@ -28,8 +28,8 @@ constexpr int kRemoteView = 1, kInTheRoom = 1, kCalendar = 2, kHim = 3, kDutyRot
 /// The lock's notes on what stands over its drums: "？" until the window has been seen misted, then its
 /// letters.
 constexpr int kMarksBlank = 18, kMarksRead = 19;
-constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;  ///< hers
-constexpr int kBoxesTalk = 2, kPoemTalk = 3;                 ///< his
+constexpr int kVaseTalk = 1, kWindTalk = 2, kVaseFound = 3;     ///< hers
+constexpr int kBoxesTalk = 2, kPoemTalk = 3, kHisVaseTalk = 4;  ///< his
 constexpr int kVaseOnDesk = 3;  ///< of the key box's state: its vase has gone to his desk
 
 bool heating() { return pro().PARTING_AIR_CON == Pro::PARTING_AIR_HOT; }
@@ -121,7 +121,11 @@ class STAGE_PARTING : public STAGE_BASE {
   /// of its box she no longer asks where it is. He tells of the boxes until the poem is uncovered.
   int gateTalk(Character client, int talk) override {
     const Pro& p = pro();
-    if (client == Client1) return talk < kBoxesTalk ? talk : p.PARTING_POEM_FLG ? kPoemTalk : kBoxesTalk;
+    if (client == Client1) {
+      // Once the vase is out of the box, he speaks of the flower on the desk, no more of the poem.
+      if (p.PARTING_KEYBOX >= 2) return kHisVaseTalk;
+      return talk < kBoxesTalk ? talk : p.PARTING_POEM_FLG ? kPoemTalk : kBoxesTalk;
+    }
     if (p.PARTING_KEYBOX >= 2) return kVaseFound;
     if (p.PARTING_AIRCON_FLG && talk >= kWindTalk) return kVaseTalk;
     return std::min(talk, kWindTalk);
