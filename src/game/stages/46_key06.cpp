@@ -2,7 +2,10 @@
 // chart of the stars; and the box under the chart holds the thirteenth letter.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "game/puzzle/ShowPicture.h"
 #include "game/puzzle/Stage.h"
 
 namespace tovra {
@@ -19,6 +22,16 @@ void showPin(rt::Clip& pin, const rt::Clip& chart) {
   pin.setVisible(pro().KEY06_PIN_FLG);
   if (const rt::Container* parent = pin.parent())
     pin.setPosition(parent->globalToLocal(chart.localToGlobal(pro().KEY06_PIN_AT)));
+}
+
+/// The face that the letter in the box was left at, 1 its front and 2 its back, for its pictures on the box
+/// outside the box's close-up.
+int letterFace = 1;
+
+/// The letter as one of those pictures: `shown` is the face that it shows now.
+void showLetterFace(rt::Clip& letter, int& shown) {
+  if (std::exchange(shown, letterFace) != letterFace)
+    showPicture(letter, "BMP_KEY06_B_STR_" + std::to_string(letterFace));
 }
 
 class STAGE_KEY06 : public STAGE_BASE {
@@ -39,6 +52,7 @@ class STAGE_KEY06 : public STAGE_BASE {
     showPin(hako.clip("mc_boxShut").clip("mc_boxPin"), hako.clip("mc_boxShut").clip("mc_chart"));
     hako.clip("mc_boxOpen").setVisible(p.KEY06_BOX_FLG);
     hako.clip("mc_boxOpen").clip("mc_letter").setVisible(p.KEY06_BOX_FLG != kLetterRead);
+    showLetterFace(hako.clip("mc_boxOpen").clip("mc_letter"), letterShown_);
     return STAGE_BASE::play_loop();
   }
 
@@ -61,11 +75,13 @@ class STAGE_KEY06 : public STAGE_BASE {
     pro().KEY06_BOOK_FLG = 0;
     pro().KEY06_BOX_FLG = 0;
     pro().KEY06_PIN_AT = {};
+    letterFace = 1;
     STAGE_BASE::remove();
   }
 
  private:
   rt::Clip& hako = clip("mc_hako");
+  int letterShown_ = 1;  ///< the face that the room's picture of the letter shows
 };
 RT_CLIP_CLASS(STAGE_KEY06);
 
@@ -85,6 +101,12 @@ class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
     clip("mc_book").setVisible(!pro().KEY06_BOOK_FLG);
   }
 
+  /// Come back to from the box's close-up, the shelf shows the letter turned as it was left.
+  bool play_loop() override {
+    showLetterFace(clip("mc_boxOpen").clip("mc_letter"), letterShown_);
+    return KAKUDAI_BASE::play_loop();
+  }
+
   /// The pin, let go on the box's chart, opens the box's close-up, and she says to go closer still.
   bool isHitTestItem(int itemNo, const rt::DisplayObject& obj) override {
     if (KAKUDAI_BASE::isHitTestItem(itemNo, obj)) return true;
@@ -94,6 +116,9 @@ class KAKUDAI_KEY06_1 : public KAKUDAI_BASE {
     }
     return false;
   }
+
+ private:
+  int letterShown_ = 1;
 };
 RT_CLIP_CLASS(KAKUDAI_KEY06_1);
 
@@ -172,6 +197,7 @@ class KAKUDAI_KEY06_3 : public InnerBox {
   bool play_loop() override {
     showPin(pin_, closeMC->clip("mc_chart"));
     if (!letter_.gimmicCheck(ANSER_LETTER_NO)) turnLetter();
+    letterFace = letter_.getViewStr();
     return InnerBox::play_loop();
   }
 
