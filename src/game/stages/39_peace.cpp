@@ -348,6 +348,8 @@ class KAKUDAI_PEACE_6 : public KAKUDAI_BASE {
       playSE(drawn ? "SE_CURTAIN_2" : "SE_CURTAIN_SHORT");
       taken == TAP_LEFT || taken == TAP_LEFT_CURTAIN ? setLeft(drawn) : setRight(drawn);
     }
+    // With the room dark, the hole in the left pane's paper shines as it does in the room.
+    clip("mc_holeLight").setVisible(right.visible() && !left.visible());
     return KAKUDAI_BASE::play_loop();
   }
 
