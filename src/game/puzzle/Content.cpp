@@ -16,6 +16,10 @@ bool isRevisit() {
          isCleared(game().saveDataManager->getStageStat(stageNo)) && !pro().isHistoryBack;
 }
 
+void raiseNotesOnTap(const OptionalClips& areas, int& note) {
+  areas.each([&note](int no, rt::Clip& area) { onTap(area, [&note, no] { note = no; }); });
+}
+
 void onKeyedTap(rt::Clip& area, int key, TapHandler handler) {
   area.setChildInputEnabled(false);
   onTap(area, std::move(handler));

@@ -20,6 +20,12 @@ bool isRevisit();
 /// Makes a clip a tap area as a whole, with the key that `keyOf` gives its handler.
 void onKeyedTap(rt::Clip& area, int key, TapHandler handler);
 
+/// The most notes that a stage's scene has, `mc_aside1` to `mc_aside24`; its views and item cards have tap
+/// areas for the same notes.
+constexpr int kSceneNotes = 24;
+/// Taps on the note areas `mc_aside<n>HitArea` of a view or an item card raise the scene's note n in `note`.
+void raiseNotesOnTap(const OptionalClips& areas, int& note);
+
 /// Whether the item that the player let go, `dragged`, fell on `area`, shown or hidden.
 bool droppedOn(const rt::DisplayObject* area, const rt::DisplayObject& dragged);
 /// How far above the finger a dragged item rides.

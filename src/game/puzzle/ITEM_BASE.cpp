@@ -5,7 +5,7 @@ namespace tovra {
 RT_CLIP_CLASS(ITEM_BASE);
 
 ITEM_BASE::ITEM_BASE(const rt::Layout& layout) : Clip(layout) {
-  noteAreas.each([this](int no, rt::Clip& area) { onTap(area, [this, no] { notifyParentAsideFlg = no; }); });
+  raiseNotesOnTap(noteAreas, notifyParentAsideFlg);
 }
 
 void ITEM_BASE::checkAllSetMC() {

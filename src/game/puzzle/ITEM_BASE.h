@@ -42,8 +42,7 @@ class ITEM_BASE : public rt::Clip, public ItemQueue {
   rt::Clip* const openMC = itemMC ? itemMC->findClip("mc_open") : nullptr;
   rt::Clip* const closeMC = itemMC ? itemMC->findClip("mc_close") : nullptr;
   const OptionalClips itemSwipeHitAreas{itemMC, "mc_swipeItem#HitArea"};
-  static constexpr int kMaxNotes = 24;
-  const OptionalClips noteAreas{itemMC, "mc_aside#HitArea", kMaxNotes};
+  const OptionalClips noteAreas{itemMC, "mc_aside#HitArea", kSceneNotes};
 };
 
 }  // namespace tovra

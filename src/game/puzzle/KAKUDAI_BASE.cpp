@@ -31,7 +31,7 @@ void KAKUDAI_BASE::checkPrearrangedItems() {
       [this](int no, rt::Clip& area) { onKeyedTap(area, no, [this, no] { kakudaiFlg = no; }); });
   itemGetAreas.setAllVisible(false);
   itemGetAreas.each([this](int no, rt::Clip& area) { onKeyedTap(area, no, [this, no] { onItemGet(no); }); });
-  noteAreas.each([this](int no, rt::Clip& area) { onTap(area, [this, no] { notifyParentAsideFlg = no; }); });
+  raiseNotesOnTap(noteAreas, notifyParentAsideFlg);
 }
 
 void KAKUDAI_BASE::remove() { dispose(*this); }

@@ -130,8 +130,7 @@ class KAKUDAI_BASE : public rt::Clip, public ItemQueue {
   const OptionalClips itemSwipeHitAreas{this, "mc_swipeItem#HitArea"};
   const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
   /// A thing in the view that has a note of the scene's: a tap on `mc_aside<n>HitArea` raises `mc_aside<n>`.
-  static constexpr int kMaxNotes = 24;
-  const OptionalClips noteAreas{this, "mc_aside#HitArea", kMaxNotes};
+  const OptionalClips noteAreas{this, "mc_aside#HitArea", kSceneNotes};
 
  private:
   bool step();

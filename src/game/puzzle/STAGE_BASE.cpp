@@ -35,7 +35,7 @@ RT_CLIP_CLASS(STAGE_BASE);
 STAGE_BASE::STAGE_BASE(const rt::Layout& layout) : Clip(layout) {
   pro().resetMergeItemVec();
   // A note past the last that the stage keeps would stay on show for good.
-  if (findChild(numbered("mc_aside#", kMaxAsides + 1)))
+  if (findChild(numbered("mc_aside#", kSceneNotes + 1)))
     throw rt::AssetError(libraryName() + " has more notes than a stage keeps");
 }
 

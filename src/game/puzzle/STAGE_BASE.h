@@ -192,9 +192,8 @@ class STAGE_BASE : public rt::Clip {
   const OptionalClips itemGetAreas{this, "mc_item#GetArea"};
   const OptionalClips shineHintAreas{this, "mc_shineHint#"};
   /// A busy scene has more notes than it has areas of other kinds.
-  static constexpr int kMaxAsides = 24;
-  const OptionalClips asides{this, "mc_aside#", kMaxAsides};
-  const OptionalClips asideHitAreas{this, "mc_aside#HitArea", kMaxAsides};
+  const OptionalClips asides{this, "mc_aside#", kSceneNotes};
+  const OptionalClips asideHitAreas{this, "mc_aside#HitArea", kSceneNotes};
 
  private:
   struct Talker {
