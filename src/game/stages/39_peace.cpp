@@ -349,7 +349,7 @@ class KAKUDAI_PEACE_6 : public KAKUDAI_BASE {
       taken == TAP_LEFT || taken == TAP_LEFT_CURTAIN ? setLeft(drawn) : setRight(drawn);
     }
     // With the room dark, the hole in the left pane's paper shines as it does in the room.
-    clip("mc_holeLight").setVisible(right.visible() && !left.visible());
+    holeLight.setVisible(right.visible() && !left.visible());
     return KAKUDAI_BASE::play_loop();
   }
 
@@ -372,6 +372,7 @@ class KAKUDAI_PEACE_6 : public KAKUDAI_BASE {
 
   rt::Clip& left = clip("mc_curtain").clip("mc_left");
   rt::Clip& right = clip("mc_curtain").clip("mc_right");
+  rt::Clip& holeLight = clip("mc_holeLight");
   Tap tap = TAP_NONE;
 };
 RT_CLIP_CLASS(KAKUDAI_PEACE_6);
